@@ -1,0 +1,49 @@
+// A Feedback that records what the player would have seen and heard, and
+// answers questions from a queue (Yes when the queue is empty).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+#include "app/feedback.h"
+
+class RecordingFeedback : public Feedback {
+public:
+  void PlaySoundEvent(SoundEvent event) override { sounds.push_back(event); }
+  void ShowMessage(const QString& text, const QString& title) override {
+    messages << text;
+    messageTitles << (title.isEmpty() ? ApplicationTitle() : title);
+  }
+  Answer Ask(const QString& text, const QString& title, QuestionButtons) override {
+    questions << text;
+    questionTitles << title;
+    if (answers.empty()) return Answer::Yes;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+
+  // Sound names in order, for readable test failures.
+  QStringList soundNames() const {
+    QStringList names;
+    for (SoundEvent e : sounds) names << SoundEventName(e);
+    return names;
+  }
+  void clear() {
+    sounds.clear();
+    messages.clear();
+    messageTitles.clear();
+    questions.clear();
+    questionTitles.clear();
+  }
+
+  std::vector<SoundEvent> sounds;
+  QStringList messages;
+  QStringList messageTitles;
+  QStringList questions;
+  QStringList questionTitles;
+  std::deque<Answer> answers;
+};
