@@ -1,0 +1,99 @@
+#include "play/dice_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+
+constexpr quint32 PureGreen = 0x00FF00;
+
+struct Pip {
+  int x;
+  int y;
+};
+
+// Pip centres in twips from the die's top-left corner. The classic layout is
+// slightly off-centre (366, not 400); it is the game's look, so keep it.
+constexpr std::array<Pip, 1> Face1{{{366, 350}}};
+constexpr std::array<Pip, 2> Face2{{{140, 140}, {600, 600}}};
+constexpr std::array<Pip, 3> Face3{{{140, 140}, {366, 350}, {600, 600}}};
+constexpr std::array<Pip, 4> Face4{{{100, 150}, {632, 150}, {100, 600}, {632, 600}}};
+constexpr std::array<Pip, 5> Face5{{{100, 150}, {632, 150}, {366, 350}, {100, 600}, {632, 600}}};
+constexpr std::array<Pip, 6> Face6{
+    {{100, 150}, {366, 150}, {632, 150}, {100, 600}, {366, 600}, {632, 600}}};
+
+std::span<const Pip> PipsOf(int face) {
+  switch (face) {
+    case 1: return Face1;
+    case 2: return Face2;
+    case 3: return Face3;
+    case 4: return Face4;
+    case 5: return Face5;
+    case 6: return Face6;
+    default: return {};
+  }
+}
+
+// The pips were once drawn as rings of 10, 20, ... 10 x diceCount twips that
+// merge into one disc; a filled disc of the outer radius looks the same.
+int PipRadiusTwips(int diceCount) { return diceCount >= 6 ? 60 : 50; }
+
+QColor ColourOf(quint32 rgb) { return QColor::fromRgb(rgb & 0xFFFFFF); }
+
+}  // namespace
+
+DiceWidget::DiceWidget(QWidget* parent) : QWidget(parent) {
+  // Every pixel is painted each time: skip the background erase, which
+  // matters when six dice repaint on every animation tick.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setToolTip(QStringLiteral("Click to select or deselect"));
+}
+
+void DiceWidget::setLook(quint32 background, int face, int diceCount) {
+  if (face < 1 || face > 6) face = 0;
+  background &= 0xFFFFFF;
+  if (background == m_background && face == m_face && diceCount == m_diceCount) return;
+  m_background = background;
+  m_face = face;
+  m_diceCount = diceCount;
+  update();
+}
+
+QSize DiceWidget::sizeHint() const {
+  // 800 twips at 15 twips to the pixel.
+  return QSize(DieTwips / 15, DieTwips / 15);
+}
+
+void DiceWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ColourOf(m_background));
+  const auto pips = PipsOf(m_face);
+  if (pips.empty()) return;
+
+  // Held dice (exactly pure green) get black pips, every other shade green.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(m_background == PureGreen ? QColor(Qt::black) : ColourOf(PureGreen));
+
+  const double sx = width() / double(DieTwips);
+  const double sy = height() / double(DieTwips);
+  // Round pips even on a die stretched out of square.
+  const double radius = PipRadiusTwips(m_diceCount) * std::min(sx, sy);
+  for (const Pip& pip : pips) painter.drawEllipse(QPointF(pip.x * sx, pip.y * sy), radius, radius);
+}
+
+void DiceWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) Q_EMIT rightClicked();
+  QWidget::mousePressEvent(event);
+}
+
+void DiceWidget::mouseReleaseEvent(QMouseEvent* event) {
+  // Like a button: a press dragged off the die and released elsewhere is no click.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    Q_EMIT clicked();
+  QWidget::mouseReleaseEvent(event);
+}

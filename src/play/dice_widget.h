@@ -1,0 +1,45 @@
+// One die of the game window, picLiveDice(i). It only renders the look the
+// game hands it; holding, rolling and the animation are decided elsewhere.
+//
+// Protocol:
+//   1. The window calls setLook(background, face, diceCount) whenever the
+//      die's colour or face changes (every animation tick while rolling).
+//   2. The widget repaints on its own; it keeps no state beyond that look.
+//   3. A left click emits clicked() (hold or release the die); a right press
+//      emits rightClicked() (recolouring).
+#pragma once
+
+#include <QWidget>
+
+class DiceWidget : public QWidget {
+  Q_OBJECT
+public:
+  // Design size of a die in twips; the drawing scales to the widget's size.
+  static constexpr int DieTwips = 800;
+
+  explicit DiceWidget(QWidget* parent = nullptr);
+
+  // background: 0xRRGGBB. face: 1..6, anything else draws the background only.
+  // diceCount: 6 draws the larger pips of the six-dice variants, else 5.
+  void setLook(quint32 background, int face, int diceCount);
+
+  quint32 background() const { return m_background; }
+  int face() const { return m_face; }
+  int diceCount() const { return m_diceCount; }
+
+  QSize sizeHint() const override;
+
+Q_SIGNALS:
+  void clicked();
+  void rightClicked();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  quint32 m_background = 0x000000;
+  int m_face = 0;
+  int m_diceCount = 5;
+};
