@@ -6,9 +6,16 @@
 #include <QStringList>
 
 #include <deque>
+#include <ostream>
 #include <vector>
 
 #include "app/feedback.h"
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}
 
 class RecordingFeedback : public Feedback {
 public:

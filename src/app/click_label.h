@@ -1,0 +1,21 @@
+// A label that reports left clicks, double clicks and right presses: score
+// boxes score on a click, and parts of the window recolour on a right press.
+#pragma once
+
+#include <QLabel>
+
+class ClickLabel : public QLabel {
+  Q_OBJECT
+public:
+  using QLabel::QLabel;
+
+Q_SIGNALS:
+  void clicked();
+  void doubleClicked();
+  void rightPressed();
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,543 @@
+#include "app/game_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/click_label.h"
+#include "app/fonts.h"
+#include "app/twips.h"
+#include "play/dice_widget.h"
+#include "settings/animation_options.h"
+
+namespace {
+// Inner size of the window below its menu bar, in twips.
+constexpr int ClientWidth = 9345;
+constexpr int ClientHeight = 7320;
+constexpr int BoxWidth = 372;
+constexpr int CellHeight = 252;
+constexpr std::array<int, 3> kTotalsLefts{1440, 1920, 2400};
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QColor FromBgr(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void SetBack(QWidget* widget, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Button, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetText(QWidget* widget, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+QFrame* MakeFrame(QWidget* parent, const char* name, QRect twips) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QLatin1String(name));
+  frame->setGeometry(twips);
+  frame->setFrameShape(QFrame::NoFrame);
+  return frame;
+}
+
+struct LabelSpec {
+  QString name;
+  QRect place;  // in pixels
+  QString caption;
+  QFont font;
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  QString tooltip;
+  bool border = false;
+};
+
+ClickLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+  auto* label = new ClickLabel(spec.caption, parent);
+  label->setObjectName(spec.name);
+  label->setGeometry(spec.place);
+  label->setFont(spec.font);
+  label->setAlignment(spec.align);
+  label->setToolTip(spec.tooltip);
+  if (spec.border) {
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+  }
+  return label;
+}
+
+QFont DefaultFont() { return GameFont(Face::Sans, 8.25); }
+QFont BoxFont() { return GameFont(Face::BookSerif, 7.5, true); }
+QFont CaptionFont() { return GameFont(Face::Sans, 8.25, true, true); }
+
+void PlaceOrHide(QWidget* widget, int left, int top) {
+  widget->setVisible(!IsOutOfSight(left));
+  if (!IsOutOfSight(left)) widget->move(Twips(left), Twips(top));
+}
+}  // namespace
+
+GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, const QString& workDir,
+                       QWidget* parent)
+    : QMainWindow(parent), m_feedback(feedback), m_workDir(workDir),
+      m_game(feedback, *this, random) {
+  // The pictures live in the static window library, which the linker would drop.
+  Q_INIT_RESOURCE(resources);
+  setObjectName(QStringLiteral("frmGameScrn"));
+  setWindowTitle(QStringLiteral("Pentaro"));
+  setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  m_timer2.setObjectName(QStringLiteral("Timer2"));
+  m_timer2.setTimerType(Qt::PreciseTimer);
+  connect(&m_timer2, &QTimer::timeout, this, &GameWindow::OnAnimationTick);
+  m_timer1.setObjectName(QStringLiteral("Timer1"));
+  m_timer1.setSingleShot(true);
+  m_timer1.setInterval(2000);
+  connect(&m_timer1, &QTimer::timeout, qApp, &QApplication::quit);
+
+  BuildControls();
+  BuildMenus();
+  ApplyDefaultColours();
+
+  // What the default settings give until a settings file exists.
+  m_game.PlayerName = QStringLiteral("Stranger");
+  OnHuesChosen(DefaultHueChoice);
+  OnSpeedChosen(DefaultSpeedChoice);
+  m_game.SetCurrentVariant(0);
+  m_mnuVariant[0]->setChecked(true);
+  m_game.SetUpSheet();
+  m_game.ShowGreeting();
+  m_game.SetRules();
+  m_game.TakeFocusRequest();
+  ApplyLayout();
+  Render();
+}
+
+GameWindow::~GameWindow() = default;
+
+// --- Building --------------------------------------------------------------------
+
+void GameWindow::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralArea"));
+  central->setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
+  central->setFont(DefaultFont());
+  setCentralWidget(central);
+
+  BuildDice(central);
+  m_cmdRollEm = new QPushButton(QStringLiteral("Roll 'Em !"), central);
+  m_cmdRollEm->setObjectName(QStringLiteral("CmdRollEm"));
+  m_cmdRollEm->setGeometry(TwipRect(1040, 3600, 1800, 612));
+  m_cmdRollEm->setFont(GameFont(Face::Sans, 18));
+  m_cmdRollEm->setToolTip(QStringLiteral("Click here to roll the dice"));
+  connect(m_cmdRollEm, &QPushButton::clicked, this, &GameWindow::OnRoll);
+
+  const QString progressive = QStringLiteral("Progressive score for this game");
+  const QString rollsLeft = QStringLiteral("Number of rolls left this turn");
+  const QFont bigBold = GameFont(Face::Sans, 13.5, true);
+  MakeLabel(central, {"LblTotalScore", TwipRect(40, 4680, 735, 375), "Total", bigBold,
+                      Qt::AlignLeft | Qt::AlignVCenter, progressive});
+  m_lblProgScore = MakeLabel(central, {"lblProgScore", TwipRect(760, 4680, 735, 375), "", bigBold,
+                                       Qt::AlignCenter, progressive});
+  MakeLabel(central, {"lblRoll", TwipRect(1560, 4680, 1575, 375), "Rolls left",
+                      GameFont(Face::Sans, 18, true), Qt::AlignCenter, rollsLeft});
+  m_lblRollNumber = MakeLabel(central, {"lblRollNumber", TwipRect(3120, 4680, 615, 375), "",
+                                        GameFont(Face::Serif, 18, true), Qt::AlignCenter,
+                                        rollsLeft});
+  m_lblGreeting = MakeLabel(central, {"LblGreeting", TwipRect(0, 5280, 3612, 1092), "",
+                                      GameFont(Face::Sans, 13.5, true, true),
+                                      Qt::AlignLeft | Qt::AlignTop});
+  m_lblGreeting->setWordWrap(true);
+  m_lblFudge = MakeLabel(central, {"lblFudge", TwipRect(120, 1440, 615, 495), "Fudge     Off",
+                                   GameFont(Face::Sans, 9.75)});
+  m_lblFudge->setWordWrap(true);
+  m_lblFudge->hide();
+  m_txtFudge = new QLineEdit(central);
+  m_txtFudge->setObjectName(QStringLiteral("txtFudge"));
+  m_txtFudge->setGeometry(TwipRect(120, 2160, 615, 375));
+  m_txtFudge->setMaxLength(1);
+  m_txtFudge->hide();
+
+  BuildButtons(central);
+  BuildSheet(central);
+  BuildLowerTotals(central);
+}
+
+void GameWindow::BuildDice(QWidget* central) {
+  m_frmForDice = MakeFrame(central, "FrmForDice", TwipRect(840, 120, 2200, 3200));
+  for (int die = 0; die < DiceSlots; ++die) {
+    auto* widget = new DiceWidget(m_frmForDice);
+    widget->setObjectName(Indexed("picLiveDice", die));
+    widget->resize(Twips(800), Twips(800));
+    widget->setToolTip(QStringLiteral("Click to select or deselect"));
+    connect(widget, &DiceWidget::clicked, this, [this, die] { OnDieClicked(die); });
+    m_dice[die] = widget;
+  }
+}
+
+void GameWindow::BuildButtons(QWidget* central) {
+  struct ButtonSpec {
+    const char* name;
+    int top;
+    const char* icon;
+    const char* tooltip;
+  };
+  const std::array<ButtonSpec, 4> specs{{
+      {"cmdExit", 120, ":/exit.svg", "Exit the game"},
+      {"cmdScores", 1200, ":/scores.svg", "Show High Scores"},
+      {"cmdOops", 2280, ":/undo.svg", "Oops - Undo that"},
+      {"cmdNewGame", 3360, ":/new_game.svg", "Start a new game"},
+  }};
+  for (size_t i = 0; i < specs.size(); ++i) {
+    auto* button = new QPushButton(central);
+    button->setObjectName(QLatin1String(specs[i].name));
+    button->setGeometry(TwipRect(7440, specs[i].top, 855, 855));
+    button->setIcon(QIcon(QLatin1String(specs[i].icon)));
+    button->setIconSize(QSize(Twips(855) - 10, Twips(855) - 10));
+    button->setToolTip(QLatin1String(specs[i].tooltip));
+    m_buttons[i] = button;
+  }
+  m_cmdOops = m_buttons[2];
+  connect(m_buttons[0], &QPushButton::clicked, this, &GameWindow::StartExit);
+  connect(m_buttons[3], &QPushButton::clicked, this, &GameWindow::OnNewGameButton);
+}
+
+void GameWindow::BuildSheet(QWidget* central) {
+  m_frmScoreDescription = MakeFrame(central, "frmScoreDescription", TwipRect(3720, 120, 1332, 6012));
+  const std::array<const char*, 3> columnNames{"frmScoreCol1", "frmScoreCol2", "frmScoreCol3"};
+  for (int col = 0; col < SheetColumns; ++col) {
+    m_frmScoreCol[col] = MakeFrame(central, columnNames[col], TwipRect(5160 + 480 * col, 120, BoxWidth, 6012));
+    m_frmScoreCol[col]->setToolTip(QStringLiteral("Click her to score your roll"));
+  }
+  m_frmPrompt = MakeFrame(central, "frmPrompt", TwipRect(6600, 120, BoxWidth, 6012));
+  m_frmPrompt->setToolTip(
+      QStringLiteral("How many you would get if you clicked on adjacent Score Box"));
+
+  for (int row = 0; row < SheetRows; ++row) {
+    m_lblScoreValue[row] = MakeLabel(m_frmScoreDescription,
+                                     {Indexed("lblScoreValue", row), TwipRect(0, RowTop(row), 1332, CellHeight),
+                                      "", DefaultFont(), Qt::AlignLeft | Qt::AlignVCenter, "", true});
+    m_lblPrompt[row] = MakeLabel(m_frmPrompt, {Indexed("lblPrompt", row),
+                                               TwipRect(0, RowTop(row), BoxWidth, CellHeight), "",
+                                               DefaultFont(), Qt::AlignCenter});
+    for (int col = 0; col < SheetColumns; ++col) {
+      const int box = BoxIndex(row, col);
+      auto* label = MakeLabel(m_frmScoreCol[col],
+                              {Indexed("lblStoredResult", box), TwipRect(0, RowTop(row), BoxWidth, CellHeight),
+                               "", BoxFont(), Qt::AlignCenter,
+                               col == 0 ? QStringLiteral("Click here to score your roll") : QString(), true});
+      label->setCursor(Qt::PointingHandCursor);
+      connect(label, &ClickLabel::clicked, this, [this, box] { OnBoxClicked(box); });
+      m_lblStoredResult[box] = label;
+    }
+  }
+  MakeLabel(m_frmScoreDescription, {"lblTotalUpper", TwipRect(0, TotalUpperTop, 1332, CellHeight),
+                                    "Total Upper", CaptionFont(), Qt::AlignCenter});
+  MakeLabel(m_frmScoreDescription, {"lblUpperBonus", TwipRect(0, UpperBonusTop, 1332, CellHeight),
+                                    "Upper Bonus", CaptionFont(), Qt::AlignCenter});
+  for (int col = 0; col < SheetColumns; ++col) {
+    m_lblTtlUpperScore[col] = MakeLabel(
+        m_frmScoreCol[col], {Indexed("lblTtlUpperScore", col), TwipRect(0, TotalUpperTop, BoxWidth, CellHeight),
+                             "", BoxFont(), Qt::AlignCenter,
+                             "Progressive total for this column Upper Area", true});
+    m_lblTtlUpperBonus[col] = MakeLabel(
+        m_frmScoreCol[col], {Indexed("lblTtlUpperBonus", col), TwipRect(0, UpperBonusTop, BoxWidth, CellHeight),
+                             "", BoxFont(), Qt::AlignCenter, "", true});
+  }
+}
+
+void GameWindow::BuildLowerTotals(QWidget* central) {
+  m_frmLowerTotals = MakeFrame(central, "frmLowerTotals", TwipRect(3720, 6120, 2772, 1572));
+  QWidget* f = m_frmLowerTotals;
+  MakeLabel(f, {"lblTotalLower", TwipRect(120, 120, 1335, 255), "Total Lower", CaptionFont(), Qt::AlignCenter});
+  m_lblPentaroBonus = MakeLabel(f, {"lblPentaroBonus", TwipRect(0, 480, 1455, 255), "Pentaro Bonus",
+                                    CaptionFont(), Qt::AlignCenter});
+  m_lblTotalColumn = MakeLabel(f, {"lblTotalColumn", TwipRect(120, 840, 1335, 255), "Total Column",
+                                   CaptionFont(), Qt::AlignCenter});
+  m_lblAdjustedTotal = MakeLabel(f, {"lblAdjustedTotal", TwipRect(120, 1200, 1335, 255),
+                                     "Adjusted Total", CaptionFont()});
+  const QFont serifBold = GameFont(Face::Serif, 8.25, true);
+  for (int col = 0; col < SheetColumns; ++col) {
+    const int left = kTotalsLefts[col];
+    m_lblTtlLowerScore[col] = MakeLabel(f, {Indexed("lblTtlLowerScore", col), TwipRect(left, 120, BoxWidth, CellHeight),
+                                            "", BoxFont(), Qt::AlignCenter,
+                                            "Progressive total for this column Lower Area", true});
+    m_lblPntrBonus[col] = MakeLabel(f, {Indexed("lblPntrBonus", col), TwipRect(left, 480, BoxWidth, CellHeight),
+                                        "", BoxFont(), Qt::AlignLeft | Qt::AlignVCenter,
+                                        "Total Pentaro Bonus for this column", true});
+    m_lblTtlColumnScore[col] = MakeLabel(f, {Indexed("lblTtlColumnScore", col), TwipRect(left, 840, BoxWidth, CellHeight),
+                                             "", col == 2 ? serifBold : BoxFont(), Qt::AlignCenter,
+                                             "Total for this column", true});
+    m_lblTtlAdjustedScore[col] = MakeLabel(f, {Indexed("lblTtlAdjustedScore", col), TwipRect(left, 1200, BoxWidth, CellHeight),
+                                               "", serifBold, Qt::AlignCenter,
+                                               "Total points after adjustment", true});
+  }
+}
+
+QMenu* GameWindow::AddMenu(QMenu* parent, const QString& name, const QString& caption) {
+  QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+  menu->setObjectName(name);
+  connect(menu, &QMenu::aboutToShow, this,
+          [this] { m_feedback.PlaySoundEvent(SoundEvent::SndMenuDrop); });
+  return menu;
+}
+
+void GameWindow::BuildMenus() {
+  QMenu* file = AddMenu(nullptr, "mnuFile", "&File");
+  QAction* newGame = file->addAction(QStringLiteral("&New Game"), this, &GameWindow::OnNewGameMenu);
+  newGame->setObjectName(QStringLiteral("mnuNewGame"));
+  newGame->setShortcut(Qt::Key_F2);
+  newGame->setShortcutContext(Qt::ApplicationShortcut);
+  AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
+  QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &GameWindow::StartExit);
+  exit->setObjectName(QStringLiteral("mnuExit"));
+
+  QMenu* options = AddMenu(nullptr, "mnuOptions", "&Options");
+  QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
+  auto* variantGroup = new QActionGroup(this);
+  for (int v = 0; v < VariantCount; ++v) {
+    QAction* item = variants->addAction(VariantMenuCaption(static_cast<GameVariant>(v)));
+    item->setObjectName(Indexed("mnuVariant", v));
+    item->setCheckable(true);
+    variantGroup->addAction(item);
+    connect(item, &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
+    m_mnuVariant[v] = item;
+  }
+
+  AddMenu(nullptr, "mnuSounds", "&Sound Schemes");
+  BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", "&Animation"));
+}
+
+void GameWindow::BuildAnimationMenu(QMenu* menu) {
+  m_mnuOnOff = menu->addAction(QStringLiteral("&On/Off"), this, &GameWindow::OnToggleAnimation);
+  m_mnuOnOff->setObjectName(QStringLiteral("mnuOnOff"));
+  QMenu* hues = AddMenu(menu, "mnuClrsToChange", "# Of &Hues in Roll");
+  QMenu* speeds = AddMenu(menu, "mnuSpeeds", "&Speed");
+  auto* hueGroup = new QActionGroup(this);
+  auto* speedGroup = new QActionGroup(this);
+  for (int entry = 0; entry < AnimationChoiceCount; ++entry) {
+    m_mnuClrs[entry] = hues->addAction(HueCaption(entry));
+    m_mnuClrs[entry]->setObjectName(Indexed("mnuClrs", entry));
+    m_mnuClrs[entry]->setCheckable(true);
+    hueGroup->addAction(m_mnuClrs[entry]);
+    connect(m_mnuClrs[entry], &QAction::triggered, this, [this, entry] {
+      m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+      OnHuesChosen(entry);
+    });
+    m_mnuSpeed[entry] = speeds->addAction(SpeedCaption(entry));
+    m_mnuSpeed[entry]->setObjectName(Indexed("mnuSpeed", entry));
+    m_mnuSpeed[entry]->setCheckable(true);
+    speedGroup->addAction(m_mnuSpeed[entry]);
+    connect(m_mnuSpeed[entry], &QAction::triggered, this, [this, entry] {
+      m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+      OnSpeedChosen(entry);
+    });
+  }
+  m_mnuOnOff->setText(m_game.state().AnimationOn ? QStringLiteral("Turn &Off")
+                                                  : QStringLiteral("Turn &On"));
+}
+
+// The default colour set; right-click recolouring builds on the same parts.
+void GameWindow::ApplyDefaultColours() {
+  const QColor darkGreen = FromBgr(0x00004000);
+  const QColor lightGreen = FromBgr(0x0080FF80);
+  const QColor yellow = FromBgr(0x0000FFFF);
+  const QColor tan = FromBgr(0x00497E9E);
+  const QColor paleGreen = FromBgr(0x00C0FFC0);
+  QWidget* central = centralWidget();
+  SetBack(central, darkGreen);
+  SetBack(m_frmForDice, darkGreen);
+  SetBack(m_cmdRollEm, lightGreen);
+  for (const char* name : {"LblTotalScore", "lblProgScore", "lblRoll", "lblRollNumber"})
+    SetBack(central->findChild<QWidget*>(QLatin1String(name)), lightGreen);
+  SetBack(m_lblGreeting, darkGreen);
+  SetText(m_lblGreeting, yellow);
+  for (auto* label : m_lblScoreValue) SetBack(label, tan);
+  for (auto* label : m_lblStoredResult) SetBack(label, lightGreen);
+  for (auto* label : m_lblPrompt) SetBack(label, paleGreen);
+  SetBack(m_frmPrompt, darkGreen);
+  for (const char* name : {"lblTotalUpper", "lblUpperBonus", "lblTotalLower", "lblPentaroBonus",
+                           "lblTotalColumn", "lblAdjustedTotal"}) {
+    QWidget* caption = central->findChild<QWidget*>(QLatin1String(name));
+    SetBack(caption, darkGreen);
+    SetText(caption, yellow);
+  }
+  for (auto* group : {&m_lblTtlUpperScore, &m_lblTtlUpperBonus, &m_lblTtlLowerScore,
+                      &m_lblPntrBonus, &m_lblTtlColumnScore, &m_lblTtlAdjustedScore})
+    for (auto* label : *group) SetBack(label, yellow);
+  for (QFrame* frame : {m_frmScoreDescription, m_frmScoreCol[0], m_frmScoreCol[1],
+                        m_frmScoreCol[2], m_frmLowerTotals})
+    SetBack(frame, darkGreen);
+}
+
+// --- Rendering ---------------------------------------------------------------------
+
+void GameWindow::ApplyLayout() {
+  const SheetLayout& l = m_game.layout();
+  for (int die = 0; die < DiceSlots; ++die) PlaceOrHide(m_dice[die], l.dice[die].left, l.dice[die].top);
+  for (QFrame* frame : {m_frmScoreDescription, m_frmScoreCol[0], m_frmScoreCol[1],
+                        m_frmScoreCol[2], m_frmPrompt})
+    frame->resize(frame->width(), Twips(l.tallFrameHeight));
+  PlaceOrHide(m_frmScoreCol[1], l.scoreCol2Left, 120);
+  PlaceOrHide(m_frmScoreCol[2], l.scoreCol3Left, 120);
+  PlaceOrHide(m_frmPrompt, l.promptLeft, 120);
+  const std::array<int, 4> buttonTops{120, 1200, 2280, 3360};
+  for (size_t i = 0; i < m_buttons.size(); ++i) m_buttons[i]->move(Twips(l.buttonsLeft), Twips(buttonTops[i]));
+  m_frmLowerTotals->setGeometry(Twips(3720), Twips(l.lowerTotalsTop), Twips(l.lowerTotalsWidth), Twips(1572));
+  PlaceOrHide(m_lblPentaroBonus, l.pentaroBonusLabelLeft, 480);
+  PlaceOrHide(m_lblTotalColumn, 120, l.totalColumnTop);
+  PlaceOrHide(m_lblAdjustedTotal, l.adjustedLabelLeft, l.adjustedTop);
+  for (int col = 0; col < SheetColumns; ++col) {
+    PlaceOrHide(m_lblPntrBonus[col], l.pntrBonusLeft[col], 480);
+    PlaceOrHide(m_lblTtlColumnScore[col], kTotalsLefts[col], l.totalColumnTop);
+    PlaceOrHide(m_lblTtlAdjustedScore[col], l.adjustedLeft[col], l.adjustedTop);
+  }
+}
+
+void GameWindow::RenderDice() {
+  const DiceSet& dice = m_game.dice();
+  const int diceCount = m_game.rules().DiceCount ? m_game.rules().DiceCount : m_game.LastDie() + 1;
+  for (int die = 0; die < DiceSlots; ++die)
+    m_dice[die]->setLook(dice.Background[die], dice.ShownFace[die], diceCount);
+}
+
+void GameWindow::Render() {
+  RenderDice();
+  const WindowState& w = m_game.window();
+  const ScoreSheet& sheet = m_game.sheet();
+  m_cmdRollEm->setEnabled(w.RollEnabled);
+  m_lblRollNumber->setText(w.RollNumber);
+  m_lblGreeting->setText(w.Greeting);
+  QFont greetingFont = m_lblGreeting->font();
+  greetingFont.setPointSizeF(w.GreetingPointSize);
+  m_lblGreeting->setFont(greetingFont);
+  m_lblFudge->setVisible(w.FudgeLabelVisible);
+  m_lblProgScore->setText(CellText(sheet.ProgScore));
+  for (int row = 0; row < SheetRows; ++row) {
+    m_lblScoreValue[row]->setText(w.ScoreValueCaption[row]);
+    m_lblPrompt[row]->setText(w.PromptCaption[row]);
+    m_lblPrompt[row]->setVisible(w.PromptVisible[row]);
+  }
+  for (int box = 0; box <= LastBox; ++box) m_lblStoredResult[box]->setText(CellText(sheet.StoredResult[box]));
+  for (int col = 0; col < SheetColumns; ++col) {
+    m_lblTtlUpperScore[col]->setText(CellText(sheet.TtlUpperScore[col]));
+    m_lblTtlUpperBonus[col]->setText(CellText(sheet.TtlUpperBonus[col]));
+    m_lblTtlUpperBonus[col]->setToolTip(m_game.scoring().UpperBonusTooltip[col]);
+    m_lblTtlLowerScore[col]->setText(CellText(sheet.TtlLowerScore[col]));
+    m_lblPntrBonus[col]->setText(CellText(sheet.PntrBonus[col]));
+    m_lblTtlColumnScore[col]->setText(CellText(sheet.TtlColumnScore[col]));
+    m_lblTtlAdjustedScore[col]->setText(CellText(sheet.TtlAdjustedScore[col]));
+  }
+  ApplyFocusRequest();
+}
+
+void GameWindow::ApplyFocusRequest() {
+  switch (m_game.TakeFocusRequest()) {
+    case FocusRequest::RollButton: m_cmdRollEm->setFocus(); break;
+    case FocusRequest::OopsButton: m_cmdOops->setFocus(); break;
+    case FocusRequest::None: break;
+  }
+}
+
+// --- Handlers ------------------------------------------------------------------------
+
+void GameWindow::OnRoll() {
+  m_game.RollDice();
+  Render();
+}
+
+void GameWindow::OnDieClicked(int die) {
+  m_game.ToggleHold(die);
+  RenderDice();
+}
+
+void GameWindow::OnBoxClicked(int box) {
+  m_game.ClickBox(box);
+  Render();
+}
+
+void GameWindow::OnAnimationTick() {
+  const bool wasRolling = m_game.state().RollInProgress;
+  m_game.AnimationTick();
+  if (wasRolling && !m_game.state().RollInProgress)
+    Render();
+  else
+    RenderDice();
+}
+
+void GameWindow::OnNewGameButton() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndToGame);
+  m_game.InitialiseRoutine();
+  Render();
+  m_cmdRollEm->setFocus();
+}
+
+void GameWindow::OnNewGameMenu() {
+  m_game.InitialiseRoutine();
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  Render();
+}
+
+void GameWindow::OnVariantChosen(int index) {
+  m_game.SelectVariant(index);
+  m_mnuVariant[index]->setChecked(true);
+  ApplyLayout();
+  Render();
+}
+
+void GameWindow::OnToggleAnimation() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  GameState& state = m_game.mutableState();
+  state.AnimationOn = !state.AnimationOn;
+  m_mnuOnOff->setText(state.AnimationOn ? QStringLiteral("Turn &Off") : QStringLiteral("Turn &On"));
+}
+
+void GameWindow::OnHuesChosen(int entry) {
+  m_game.mutableState().AnimStep = HueStep(entry);
+  m_mnuClrs[entry]->setChecked(true);
+}
+
+void GameWindow::OnSpeedChosen(int entry) {
+  m_game.mutableState().AnimInterval = SpeedInterval(entry);
+  m_mnuSpeed[entry]->setChecked(true);
+}
+
+void GameWindow::StartExit() {
+  if (m_exiting) return;
+  m_exiting = true;
+  // Let the farewell sound play out before the program ends.
+  m_feedback.PlaySoundEvent(SoundEvent::SndExitGame);
+  m_timer1.start();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  if (!m_exiting) {
+    StartExit();
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  // The Roll button is the window's default button: Enter rolls unless
+  // another button has the keyboard focus.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* target = focused ? focused : m_cmdRollEm;
+    if (target->isEnabled()) target->animateClick();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void GameWindow::StartAnimationTimer(int intervalMs) { m_timer2.start(intervalMs); }
+void GameWindow::StopAnimationTimer() { m_timer2.stop(); }

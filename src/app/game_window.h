@@ -1,0 +1,103 @@
+// The game window frmGameScrn: lays out the dice, the Roll button, the score
+// sheet and the menus, forwards clicks to the Game and renders its state.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+#include "app/feedback.h"
+#include "play/game.h"
+
+class ClickLabel;
+class DiceWidget;
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class GameWindow : public QMainWindow, private GameHooks {
+  Q_OBJECT
+public:
+  GameWindow(Feedback& feedback, DiceRandom& random, const QString& workDir,
+             QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  Game& game() { return m_game; }
+  // Redraws every control from the game's state.
+  void Render();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // GameHooks
+  void StartAnimationTimer(int intervalMs) override;
+  void StopAnimationTimer() override;
+
+  void BuildControls();
+  void BuildDice(QWidget* central);
+  void BuildSheet(QWidget* central);
+  void BuildLowerTotals(QWidget* central);
+  void BuildButtons(QWidget* central);
+  void BuildMenus();
+  void BuildAnimationMenu(QMenu* menu);
+  QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
+  void ApplyDefaultColours();
+  void ApplyLayout();
+  void RenderDice();
+  void ApplyFocusRequest();
+
+  void OnRoll();
+  void OnDieClicked(int die);
+  void OnBoxClicked(int box);
+  void OnAnimationTick();
+  void OnNewGameButton();
+  void OnNewGameMenu();
+  void OnVariantChosen(int index);
+  void OnToggleAnimation();
+  void OnHuesChosen(int entry);
+  void OnSpeedChosen(int entry);
+  void StartExit();
+
+  Feedback& m_feedback;
+  QString m_workDir;
+  Game m_game;
+  QTimer m_timer2;  // the roll animation
+  QTimer m_timer1;  // the exit delay
+  bool m_exiting = false;
+
+  QFrame* m_frmForDice = nullptr;
+  std::array<DiceWidget*, DiceSlots> m_dice{};
+  QPushButton* m_cmdRollEm = nullptr;
+  ClickLabel* m_lblProgScore = nullptr;
+  ClickLabel* m_lblRollNumber = nullptr;
+  ClickLabel* m_lblGreeting = nullptr;
+  ClickLabel* m_lblFudge = nullptr;
+  QLineEdit* m_txtFudge = nullptr;
+  std::array<QPushButton*, 4> m_buttons{};  // cmdExit, cmdScores, cmdOops, cmdNewGame
+  QPushButton* m_cmdOops = nullptr;
+
+  QFrame* m_frmScoreDescription = nullptr;
+  std::array<QFrame*, SheetColumns> m_frmScoreCol{};
+  QFrame* m_frmPrompt = nullptr;
+  QFrame* m_frmLowerTotals = nullptr;
+  std::array<ClickLabel*, SheetRows> m_lblScoreValue{};
+  std::array<ClickLabel*, SheetRows * SheetColumns> m_lblStoredResult{};
+  std::array<ClickLabel*, SheetRows> m_lblPrompt{};
+  std::array<ClickLabel*, SheetColumns> m_lblTtlUpperScore{}, m_lblTtlUpperBonus{},
+      m_lblTtlLowerScore{}, m_lblPntrBonus{}, m_lblTtlColumnScore{}, m_lblTtlAdjustedScore{};
+  ClickLabel* m_lblPentaroBonus = nullptr;
+  ClickLabel* m_lblTotalColumn = nullptr;
+  ClickLabel* m_lblAdjustedTotal = nullptr;
+
+  std::array<QAction*, VariantCount> m_mnuVariant{};
+  QAction* m_mnuOnOff = nullptr;
+  std::array<QAction*, 10> m_mnuClrs{};
+  std::array<QAction*, 10> m_mnuSpeed{};
+};

@@ -1,0 +1,331 @@
+#include "play/game.h"
+
+#include <span>
+
+namespace {
+constexpr int AnimRestLevel = 240;
+constexpr int AnimTurnLevel = 50;
+constexpr int AnimEndLevel = 250;
+constexpr int SavedHeld = 240;
+}  // namespace
+
+Game::Game(Feedback& feedback, GameHooks& hooks, DiceRandom& random)
+    : m_feedback(feedback), m_hooks(hooks), m_random(random) {
+  m_window.PromptVisible.fill(true);
+}
+
+// --- Variant and sheet -----------------------------------------------------
+
+void Game::SetUpSheet() {
+  if (m_currentVariant >= 0 && m_currentVariant < VariantCount) {
+    const auto variant = static_cast<GameVariant>(m_currentVariant);
+    const bool sixDice = IsSixDice(variant);
+    m_layout = LayOutSheet(variant);
+    m_rules.LastColumn = IsTriple(variant) ? 2 : 0;
+    m_rules.LastDie = sixDice ? 5 : 4;
+    m_rules.LastRow = sixDice ? 19 : 12;
+    for (int row = UpperRows; row <= m_rules.LastRow; ++row)
+      m_window.ScoreValueCaption[row] = sixDice ? SixDiceRowCaption(row) : ClassicRowCaption(row);
+  }
+  InitialiseRoutine();
+}
+
+void Game::SetRules() {
+  ::SetRules(m_rules, m_currentVariant);
+  UpdateBonusTooltips(m_scoring, m_rules);
+}
+
+void Game::SelectVariant(int index) {
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  m_currentVariant = index;
+  SetUpSheet();
+  SetRules();
+  InitialiseRoutine();
+}
+
+// --- New game ----------------------------------------------------------------
+
+void Game::InitialiseRoutine() {
+  // A roll still animating belongs to the game being dropped.
+  StopAnimation();
+  SetUpperCaptions();
+  LockDice();
+  m_scoring.Clear();
+  ClearSavedHolds();
+  HoldAllDice();
+  m_state.Undo = UndoSnapshot{};
+  m_state.UndoAvailable = false;
+  m_state.FudgeUsed = false;
+  m_state.ChangingPlayer = false;
+  m_state.AnimLevel = AnimRestLevel;
+  m_state.RollsLeft = 3;
+  m_state.BoxesFilled = 0;
+  m_state.JustScored = false;
+  m_state.FirstRollPending = true;
+  m_state.GameOver = false;
+  m_hooks.LoadHonourRolls();
+  SetRollEnabled(true);
+  m_window.RollNumber = QString::number(m_state.RollsLeft);
+  for (int row = 0; row <= m_rules.LastRow; ++row) m_window.PromptCaption[row].clear();
+  m_state.FudgeOn = false;
+  m_window.FudgeLabelVisible = false;
+  m_facts.PentaroBonusOpen = false;
+  m_state.RolledThisTurn = false;
+  m_state.FudgeLeftPress = false;
+  UpdateBonusTooltips(m_scoring, m_rules);
+}
+
+void Game::SetUpperCaptions() {
+  for (int row = 0; row < UpperRows; ++row) m_window.ScoreValueCaption[row] = ClassicRowCaption(row);
+}
+
+// --- The roll ----------------------------------------------------------------
+
+void Game::RollDice() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndRollTheDice);
+  m_window.FudgeLabelVisible = false;
+  if (m_state.FudgeOn) m_state.FudgeUsed = true;
+  ShowGreeting();
+  if (m_state.FirstRollPending || m_state.JustScored) {
+    ReleaseAllDice();
+    m_state.FirstRollPending = false;
+    if (m_state.JustScored) m_focus = FocusRequest::OopsButton;
+  }
+  if (HeldDiceCount() == m_rules.LastDie + 1) {
+    m_feedback.ShowMessage(QStringLiteral("All dice selected to hold - no dice to roll"));
+    return;
+  }
+  ClearPromptValues();
+  RollUnheldDice();
+  SaveHolds();
+  m_state.RollsLeft -= 1;
+  m_window.RollNumber = QString::number(m_state.RollsLeft);
+  SetRollEnabled(false);
+  if (m_state.AnimationOn) {
+    m_state.RollInProgress = true;
+    m_hooks.StartAnimationTimer(m_state.AnimInterval);
+  } else {
+    CompleteRoll();
+    EnableDice();
+  }
+  m_state.JustScored = false;
+  m_state.RolledThisTurn = true;
+}
+
+void Game::RollUnheldDice() {
+  m_random.Reseed();
+  for (int die = 0; die <= m_rules.LastDie; ++die) {
+    if (m_dice.IsHeld(die)) continue;
+    // A number is drawn for every released die, fudged or not.
+    const int drawn = GetARandomNumber(m_random);
+    m_dice.DiceValues[die] = m_state.FudgeOn ? m_state.FudgeValue : drawn;
+  }
+}
+
+void Game::CompleteRoll() {
+  DisplayDice();
+  if (m_state.RollsLeft != 0) {
+    ReadyNextRoll();
+  } else {
+    EndOfTurn();
+    LockDice();
+    EnableDice();
+  }
+  const std::span<const int> dice(m_dice.DiceValues.data(), m_rules.LastDie + 1);
+  if (EvaluateRoll(m_rules, dice, m_scoring.Sheet, m_prompts, m_facts))
+    m_feedback.PlaySoundEvent(SoundEvent::SndPentaroRolled);
+  DisplayPromptValues();
+  if (m_window.RollEnabled) m_focus = FocusRequest::RollButton;
+}
+
+void Game::ReadyNextRoll() {
+  EnableDice();
+  SetRollEnabled(true);
+  m_focus = FocusRequest::RollButton;
+}
+
+void Game::EndOfTurn() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndEndOfTurn);
+  SetRollEnabled(false);
+  m_state.JustScored = false;
+  ClearSavedHolds();
+}
+
+int Game::HeldDiceCount() const {
+  int held = 0;
+  for (int die = 0; die <= m_rules.LastDie; ++die) held += m_dice.IsHeld(die) ? 1 : 0;
+  return held;
+}
+
+// --- Holding -----------------------------------------------------------------
+
+void Game::ToggleHold(int die) {
+  // Animating dice are the roll's, not the player's, until it completes.
+  if (!m_dice.DiceEnabled || m_state.RollInProgress || die < 0 || die > m_rules.LastDie) return;
+  m_feedback.PlaySoundEvent(SoundEvent::SndHoldADice);
+  m_dice.Background[die] = m_dice.IsHeld(die) ? ReleasedBlack : HeldGreen;
+  DisplayDice();
+}
+
+void Game::SaveHolds() {
+  for (int die = 0; die < DiceSlots; ++die)
+    m_state.SavedHolds[die] = m_dice.IsHeld(die) ? SavedHeld : 0;
+}
+
+void Game::RestoreHolds() {
+  for (int die = 0; die < DiceSlots; ++die)
+    m_dice.Background[die] = m_state.SavedHolds[die] == SavedHeld ? HeldGreen : ReleasedBlack;
+}
+
+void Game::ClearSavedHolds() { m_state.SavedHolds.fill(0); }
+void Game::HoldAllDice() { m_dice.Background.fill(HeldGreen); }
+void Game::ReleaseAllDice() { m_dice.Background.fill(ReleasedBlack); }
+void Game::EnableDice() { m_dice.DiceEnabled = true; }
+void Game::DisableDice() { m_dice.DiceEnabled = false; }
+
+void Game::LockDice() {
+  HoldAllDice();
+  DisplayDice();
+  DisableDice();
+}
+
+// --- Drawing and animation ---------------------------------------------------
+
+void Game::DisplayDice() {
+  for (int die = 0; die <= m_rules.LastDie; ++die) {
+    const int value = m_dice.DiceValues[die];
+    m_dice.ShownFace[die] = 0;
+    if (value >= 1 && value <= 6) DrawDieFace(die, value);
+  }
+}
+
+void Game::DrawDieFace(int die, int face) { m_dice.ShownFace[die] = face; }
+
+void Game::AnimationTick() {
+  if (!m_state.RollInProgress) return;
+  if (m_state.AnimLevel <= AnimTurnLevel) m_state.AnimRising = true;
+  AnimateDiceStep();
+  if (m_state.AnimLevel < AnimEndLevel) return;
+  StopAnimation();
+  RestoreHolds();
+  CompleteRoll();
+  EnableDice();
+}
+
+void Game::AnimateDiceStep() {
+  m_random.Reseed();
+  m_state.AnimLevel += m_state.AnimRising ? m_state.AnimStep : -m_state.AnimStep;
+  for (int die = 0; die <= m_rules.LastDie; ++die) {
+    if (m_dice.IsHeld(die)) continue;
+    m_dice.Background[die] = AnimationShade(m_state.AnimLevel);
+    DrawDieFace(die, GetARandomNumber(m_random));
+  }
+}
+
+void Game::StopAnimation() {
+  if (m_state.RollInProgress) m_hooks.StopAnimationTimer();
+  m_state.RollInProgress = false;
+  m_state.AnimLevel = AnimRestLevel;
+  m_state.AnimRising = false;
+}
+
+// --- Scoring -------------------------------------------------------------------
+
+void Game::ClickBox(int box) {
+  if (box < 0 || box > LastBox) return;
+  if (m_state.RolledThisTurn && !m_state.RollInProgress) {
+    SaveUndoSnapshot(box);
+    m_focus = FocusRequest::OopsButton;
+    if (!m_scoring.Sheet.StoredResult[box]) {
+      m_feedback.PlaySoundEvent(SoundEvent::SndScoreTheRoll);
+      m_state.JustScored = true;
+      ScoreBox(m_scoring, m_rules, m_prompts, m_facts, box, m_feedback);
+      SetRollEnabled(true);
+      m_state.UndoAvailable = true;
+      StartNextTurn();
+      return;
+    }
+  }
+  m_feedback.PlaySoundEvent(SoundEvent::SndMistake);
+}
+
+void Game::StartNextTurn() {
+  LockDice();
+  if (m_rules.DiceCount == 6)
+    m_state.RollsLeft += 3;
+  else
+    m_state.RollsLeft = 3;
+  m_window.RollNumber = QString::number(m_state.RollsLeft);
+  m_state.BoxesFilled += 1;
+  ClearSavedHolds();
+  if (m_state.BoxesFilled > m_rules.LastTurn) EndGame();
+  m_state.RolledThisTurn = false;
+}
+
+void Game::EndGame() {
+  SetRollEnabled(false);
+  m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
+  m_state.UndoAvailable = false;
+  m_window.RollNumber = QStringLiteral("0");
+  m_state.GameOver = true;
+  m_hooks.RecordFinishedGame(PlayerName, m_scoring.GameTotal);
+}
+
+void Game::SaveUndoSnapshot(int box) {
+  const int col = BoxColumn(box);
+  const ScoreSheet& sheet = m_scoring.Sheet;
+  UndoSnapshot& u = m_state.Undo;
+  u.Recorded = true;
+  u.Column = col;
+  u.PentaroBonusDue = m_scoring.PentaroBonusDue;
+  u.PntrBonus = sheet.PntrBonus[col];
+  u.TtlUpperScore = sheet.TtlUpperScore[col];
+  u.TtlUpperBonus = sheet.TtlUpperBonus[col];
+  u.TtlLowerScore = sheet.TtlLowerScore[col];
+  u.TtlColumnScore = sheet.TtlColumnScore[col];
+  u.GameTotal = m_scoring.GameTotal;
+  u.TtlAdjustedScore = sheet.TtlAdjustedScore[col];
+  u.ProgScore = sheet.ProgScore;
+  u.Box = box;
+  u.BoxText = sheet.StoredResult[box];
+  u.RollsLeft = m_state.RollsLeft;
+  u.BoxesFilled = m_state.BoxesFilled;
+  u.RollEnabled = m_window.RollEnabled;
+  u.LowerBoxesFilled = m_scoring.LowerBoxesFilled;
+  u.ScoredPentaroBoxes = m_facts.ScoredPentaroBoxes;
+}
+
+// --- Prompts and greeting -------------------------------------------------------
+
+void Game::ClearPromptValues() {
+  for (int row = 0; row <= m_rules.LastRow; ++row) m_prompts[row] = 0;
+}
+
+void Game::DisplayPromptValues() {
+  for (int row = 0; row <= m_rules.LastRow; ++row)
+    m_window.PromptCaption[row] = QString::number(m_prompts[row]);
+}
+
+void Game::HidePrompts() { m_window.PromptVisible.fill(false); }
+
+void Game::ShowPrompts() {
+  for (int row = 0; row <= m_rules.LastRow; ++row) m_window.PromptVisible[row] = true;
+}
+
+void Game::ShowGreeting() {
+  m_window.Greeting = QStringLiteral("Good luck, ") + PlayerName + QStringLiteral(" !");
+  m_window.GreetingPointSize = 16;
+}
+
+void Game::ShowRankingMessage(const QString& message) {
+  m_window.Greeting = message;
+  m_window.GreetingPointSize = 12;
+}
+
+void Game::SetRollEnabled(bool enabled) { m_window.RollEnabled = enabled; }
+
+FocusRequest Game::TakeFocusRequest() {
+  const FocusRequest focus = m_focus;
+  m_focus = FocusRequest::None;
+  return focus;
+}

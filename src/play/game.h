@@ -1,0 +1,138 @@
+// The game in progress: new game, the roll and its animation, holding dice,
+// scoring a box and the hand-over to the next turn.
+//
+// Protocol of a turn, as the window drives it:
+//  1. InitialiseRoutine(): new game; dice locked (held look, no clicks).
+//  2. RollDice() on the Roll button. The first roll of a turn releases every
+//     die; held dice keep their values; RollsLeft counts down.
+//     With animation on, hooks.StartAnimationTimer(AnimInterval) is called and
+//     the window calls AnimationTick() at every tick until the game calls
+//     hooks.StopAnimationTimer(); the last tick completes the roll. Without
+//     animation the roll completes inside RollDice().
+//  3. ToggleHold(i) on a die click, between rolls.
+//  4. ClickBox(b) on a score box: scores the roll and starts the next turn,
+//     or ends the game when the sheet is full (hooks.RecordFinishedGame).
+// After every call the window renders dice(), sheet(), window() and
+// takes the focus request.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "app/feedback.h"
+#include "play/dice_random.h"
+#include "play/game_state.h"
+#include "scoring/evaluation.h"
+#include "scoring/rules.h"
+#include "scoring/scoring.h"
+#include "scoring/sheet_layout.h"
+
+class GameHooks {
+public:
+  virtual ~GameHooks() = default;
+  virtual void StartAnimationTimer(int intervalMs) = 0;
+  virtual void StopAnimationTimer() = 0;
+  // Read the honour rolls again; called at every new game.
+  virtual void LoadHonourRolls() {}
+  // Offer a finished game to the honour rolls.
+  virtual void RecordFinishedGame(const QString& playerName, int gameTotal) {
+    Q_UNUSED(playerName);
+    Q_UNUSED(gameTotal);
+  }
+};
+
+// What the window shows beside the dice and the sheet.
+struct WindowState {
+  bool RollEnabled = true;
+  QString RollNumber;                    // lblRollNumber
+  QString Greeting;                      // LblGreeting
+  int GreetingPointSize = 16;
+  std::array<QString, SheetRows> ScoreValueCaption;  // lblScoreValue(0..19)
+  std::array<QString, SheetRows> PromptCaption;      // lblPrompt(0..19)
+  std::array<bool, SheetRows> PromptVisible{};
+  bool FudgeLabelVisible = false;
+};
+
+class Game {
+public:
+  Game(Feedback& feedback, GameHooks& hooks, DiceRandom& random);
+
+  // Variant and sheet.
+  int CurrentVariant() const { return m_currentVariant; }
+  void SetCurrentVariant(int variant) { m_currentVariant = variant; }
+  void SetUpSheet();
+  void SetRules();
+  void SelectVariant(int index);
+
+  // Turn flow.
+  void InitialiseRoutine();
+  void RollDice();
+  void ToggleHold(int die);
+  void AnimationTick();
+  void ClickBox(int box);
+  void StartNextTurn();
+
+  // Greeting line.
+  void ShowGreeting();
+  void ShowRankingMessage(const QString& message);  // font size 12
+  QString PlayerName;
+
+  void HidePrompts();
+  void ShowPrompts();
+
+  const DiceSet& dice() const { return m_dice; }
+  const GameState& state() const { return m_state; }
+  GameState& mutableState() { return m_state; }
+  const RuleSet& rules() const { return m_rules; }
+  const ScoreSheet& sheet() const { return m_scoring.Sheet; }
+  const ScoringState& scoring() const { return m_scoring; }
+  const SheetLayout& layout() const { return m_layout; }
+  const WindowState& window() const { return m_window; }
+  const PromptValues& promptValues() const { return m_prompts; }
+  const PentaroFacts& pentaroFacts() const { return m_facts; }
+  // The focus the last call asked for; asking clears it.
+  FocusRequest TakeFocusRequest();
+
+  // The variant's dice are 0..LastDie.
+  int LastDie() const { return m_rules.LastDie; }
+
+private:
+  void CompleteRoll();
+  void ReadyNextRoll();
+  void EndOfTurn();
+  void EndGame();
+  void RollUnheldDice();
+  void SaveHolds();
+  void RestoreHolds();
+  void ClearSavedHolds();
+  void HoldAllDice();
+  void ReleaseAllDice();
+  void EnableDice();
+  void DisableDice();
+  void LockDice();
+  void DisplayDice();
+  void DrawDieFace(int die, int face);
+  void AnimateDiceStep();
+  void StopAnimation();
+  void ClearPromptValues();
+  void DisplayPromptValues();
+  void SetUpperCaptions();
+  void SaveUndoSnapshot(int box);
+  void SetRollEnabled(bool enabled);
+  int HeldDiceCount() const;
+
+  Feedback& m_feedback;
+  GameHooks& m_hooks;
+  DiceRandom& m_random;
+  int m_currentVariant = 0;
+  RuleSet m_rules;
+  SheetLayout m_layout;
+  DiceSet m_dice;
+  GameState m_state;
+  ScoringState m_scoring;
+  PromptValues m_prompts{};
+  PentaroFacts m_facts;
+  WindowState m_window;
+  FocusRequest m_focus = FocusRequest::None;
+};

@@ -1,0 +1,248 @@
+// The game window offscreen: its controls, the sheet of each variant, a roll by clicking.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/game_window.h"
+#include "app/twips.h"
+#include "play/dice_widget.h"
+#include "recording_feedback.h"
+#include "scripted_random.h"
+
+namespace {
+
+class GameWindowTest : public ::testing::Test {
+protected:
+  GameWindowTest() : window(feedback, random, dir.path()) { window.grab(); }
+
+  template <typename T = QWidget>
+  T* Child(const QString& name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
+  QLabel* Label(const QString& name) { return Child<QLabel>(name); }
+  // Shown on screen: visible and not cut off by its frame.
+  bool Showing(const QString& name) {
+    QWidget* w = Child(name);
+    if (!w->isVisibleTo(&window)) return false;
+    const QWidget* frame = w->parentWidget();
+    return frame->rect().contains(w->geometry());
+  }
+  void ChooseVariant(int v) {
+    Action(QStringLiteral("mnuVariant(%1)").arg(v))->trigger();
+    window.grab();
+  }
+  void AnimationOff() {
+    if (window.game().state().AnimationOn) Action("mnuOnOff")->trigger();
+  }
+
+  QTemporaryDir dir;
+  RecordingFeedback feedback;
+  ScriptedRandom random;
+  GameWindow window;
+};
+
+struct ControlCase {
+  const char* name;
+  const char* caption;
+  const char* tooltip;
+};
+
+// Controls carry their names, captions and tooltips exactly.
+TEST_F(GameWindowTest, ControlsHaveTheirCaptionsAndTooltips) {
+  const ControlCase cases[] = {
+      {"LblTotalScore", "Total", "Progressive score for this game"},
+      {"lblProgScore", "", "Progressive score for this game"},
+      {"lblRoll", "Rolls left", "Number of rolls left this turn"},
+      {"lblRollNumber", "3", "Number of rolls left this turn"},
+      {"LblGreeting", "Good luck, Stranger !", ""},
+      {"lblTotalUpper", "Total Upper", ""},
+      {"lblUpperBonus", "Upper Bonus", ""},
+      {"lblTotalLower", "Total Lower", ""},
+      {"lblPentaroBonus", "Pentaro Bonus", ""},
+      {"lblTotalColumn", "Total Column", ""},
+      {"lblAdjustedTotal", "Adjusted Total", ""},
+      {"lblStoredResult(0)", "", "Click here to score your roll"},
+      {"lblStoredResult(20)", "", ""},
+      {"lblTtlUpperScore(1)", "", "Progressive total for this column Upper Area"},
+      {"lblTtlLowerScore(2)", "", "Progressive total for this column Lower Area"},
+      {"lblPntrBonus(0)", "", "Total Pentaro Bonus for this column"},
+      {"lblTtlColumnScore(0)", "", "Total for this column"},
+      {"lblTtlAdjustedScore(2)", "", "Total points after adjustment"},
+      {"lblScoreValue(0)", "One's", ""},
+      {"lblScoreValue(11)", "Pentaro", ""},
+  };
+  for (const ControlCase& c : cases) {
+    QLabel* label = Label(c.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QLatin1String(c.caption)) << c.name;
+    EXPECT_EQ(label->toolTip(), QLatin1String(c.tooltip)) << c.name;
+  }
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Pentaro"));
+  EXPECT_EQ(window.objectName(), QStringLiteral("frmGameScrn"));
+  EXPECT_EQ(Child<QPushButton>("CmdRollEm")->text(), QStringLiteral("Roll 'Em !"));
+  EXPECT_EQ(Child<QPushButton>("CmdRollEm")->toolTip(), QStringLiteral("Click here to roll the dice"));
+  EXPECT_EQ(Child("frmScoreCol2")->toolTip(), QStringLiteral("Click her to score your roll"));
+  EXPECT_EQ(Child("frmPrompt")->toolTip(),
+            QStringLiteral("How many you would get if you clicked on adjacent Score Box"));
+  EXPECT_EQ(Child("picLiveDice(3)")->toolTip(), QStringLiteral("Click to select or deselect"));
+  const char* buttons[][2] = {{"cmdExit", "Exit the game"}, {"cmdScores", "Show High Scores"},
+                              {"cmdOops", "Oops - Undo that"}, {"cmdNewGame", "Start a new game"}};
+  for (auto& b : buttons) EXPECT_EQ(Child(b[0])->toolTip(), QLatin1String(b[1]));
+  EXPECT_FALSE(Child("lblFudge")->isVisibleTo(&window));
+  EXPECT_FALSE(Child("txtFudge")->isVisibleTo(&window));
+}
+
+// The menu bar starts File, Options, Sound Schemes, Animation.
+TEST_F(GameWindowTest, MenusInTheirOrder) {
+  QStringList titles;
+  for (QAction* a : window.menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles.mid(0, 4), (QStringList{"&File", "&Options", "&Sound Schemes", "&Animation"}));
+  EXPECT_EQ(Action("mnuNewGame")->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_TRUE(Action("mnuVariant(0)")->isChecked());
+  EXPECT_EQ(Action("mnuVariant(3)")->text(), QStringLiteral("Six Dice Triple &Pentaro"));
+}
+
+struct SheetCase {
+  int variant;
+  int rows;
+  int columns;
+  bool sixthDie;
+  bool pentaroBonusRow;
+};
+
+class WindowSheet : public GameWindowTest, public ::testing::WithParamInterface<SheetCase> {};
+
+// Each variant shows exactly its rows, columns, dice and totals.
+TEST_P(WindowSheet, ShowsTheRowsAndColumnsInUse) {
+  const SheetCase& c = GetParam();
+  ChooseVariant(c.variant == 0 ? 3 : 0);  // come from a different sheet
+  ChooseVariant(c.variant);
+  EXPECT_TRUE(Action(QStringLiteral("mnuVariant(%1)").arg(c.variant))->isChecked());
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 20; ++row) {
+      const bool inUse = row < c.rows && col < c.columns;
+      EXPECT_EQ(Showing(QStringLiteral("lblStoredResult(%1)").arg(row + 20 * col)), inUse)
+          << "row " << row << " column " << col;
+    }
+    // A single column's totals frame is cut to its first column.
+    EXPECT_EQ(Showing(QStringLiteral("lblTtlColumnScore(%1)").arg(col)), col < c.columns);
+    EXPECT_EQ(Showing(QStringLiteral("lblTtlAdjustedScore(%1)").arg(col)), c.columns == 3);
+    EXPECT_EQ(Showing(QStringLiteral("lblPntrBonus(%1)").arg(col)),
+              c.pentaroBonusRow && col < c.columns);
+  }
+  for (int row = 0; row < 20; ++row)
+    EXPECT_EQ(Showing(QStringLiteral("lblScoreValue(%1)").arg(row)), row < c.rows) << row;
+  EXPECT_EQ(Showing("picLiveDice(5)"), c.sixthDie);
+  EXPECT_EQ(Showing("lblAdjustedTotal"), c.columns == 3);
+  EXPECT_EQ(Showing("lblPentaroBonus"), c.pentaroBonusRow);
+  // The totals close up over a missing bonus row.
+  const int columnTotalTop = Child("lblTtlColumnScore(0)")->y();
+  EXPECT_EQ(columnTotalTop, Twips(c.pentaroBonusRow ? 840 : 480));
+  EXPECT_EQ(window.size(), window.sizeHint().expandedTo(window.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, WindowSheet,
+                         ::testing::Values(SheetCase{0, 13, 1, false, true},
+                                           SheetCase{1, 13, 3, false, true},
+                                           SheetCase{2, 20, 1, true, false},
+                                           SheetCase{3, 20, 3, true, false}));
+
+// The window keeps its size whatever the variant.
+TEST_F(GameWindowTest, SizeDoesNotChangeWithTheVariant) {
+  const QSize before = window.centralWidget()->size();
+  for (int v : {3, 1, 2, 0}) {
+    ChooseVariant(v);
+    EXPECT_EQ(window.centralWidget()->size(), before);
+  }
+}
+
+// Clicking Roll rolls the dice, shows the prompts and counts down; the animation runs on a timer.
+TEST_F(GameWindowTest, ClickingRollPlaysATurn) {
+  random.Deal({2, 2, 5, 5, 5});
+  auto* roll = Child<QPushButton>("CmdRollEm");
+  QTest::mouseClick(roll, Qt::LeftButton);
+  EXPECT_FALSE(roll->isEnabled()) << "disabled while the dice animate";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return roll->isEnabled(); }, 3000));
+  EXPECT_EQ(Label("lblRollNumber")->text(), QStringLiteral("2"));
+  EXPECT_EQ(Label("lblPrompt(8)")->text(), QStringLiteral("25"));
+  EXPECT_EQ(Label("lblPrompt(12)")->text(), QStringLiteral("19"));
+  EXPECT_EQ(feedback.soundNames().value(0), QStringLiteral("Roll The Dice"));
+
+  QTest::mouseClick(Child("picLiveDice(0)"), Qt::LeftButton);
+  EXPECT_TRUE(window.game().dice().IsHeld(0));
+  QTest::mouseClick(Label("lblStoredResult(8)"), Qt::LeftButton);
+  EXPECT_EQ(Label("lblStoredResult(8)")->text(), QStringLiteral("25"));
+  EXPECT_EQ(Label("lblProgScore")->text(), QStringLiteral("25"));
+  EXPECT_EQ(Label("lblTtlLowerScore(0)")->text(), QStringLiteral("25"));
+  EXPECT_EQ(Label("lblTtlUpperBonus(0)")->toolTip(),
+            QStringLiteral("63 more needed to score bonus!"));
+  EXPECT_EQ(Label("lblRollNumber")->text(), QStringLiteral("3"));
+}
+
+// Holding every die and rolling is refused with a message.
+TEST_F(GameWindowTest, AllHeldRollIsRefused) {
+  AnimationOff();
+  auto* roll = Child<QPushButton>("CmdRollEm");
+  QTest::mouseClick(roll, Qt::LeftButton);
+  for (int die = 0; die < 5; ++die)
+    QTest::mouseClick(Child(QStringLiteral("picLiveDice(%1)").arg(die)), Qt::LeftButton);
+  QTest::mouseClick(roll, Qt::LeftButton);
+  EXPECT_EQ(feedback.messages, QStringList{"All dice selected to hold - no dice to roll"});
+  EXPECT_EQ(Label("lblRollNumber")->text(), QStringLiteral("2"));
+}
+
+// A held die is drawn black on green, a released one green on black.
+TEST_F(GameWindowTest, DiceShowTheirHolds) {
+  AnimationOff();
+  random.Deal({1, 1, 1, 1, 1});
+  QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
+  QWidget* die = Child("picLiveDice(0)");
+  QTest::mouseClick(Child("picLiveDice(1)"), Qt::LeftButton);
+  const QImage released = die->grab().toImage();
+  const QImage held = Child("picLiveDice(1)")->grab().toImage();
+  const QPoint corner(2, 2), centre(released.width() * 366 / 800, released.height() * 350 / 800);
+  EXPECT_EQ(QColor(released.pixel(corner)), QColor(0, 0, 0));
+  EXPECT_EQ(QColor(released.pixel(centre)), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(held.pixel(corner)), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(held.pixel(centre)), QColor(0, 0, 0));
+}
+
+// F2 and the New Game button start a new game at once.
+TEST_F(GameWindowTest, NewGameFromButtonAndMenu) {
+  AnimationOff();
+  QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
+  QTest::mouseClick(Label("lblStoredResult(12)"), Qt::LeftButton);
+  feedback.clear();
+  QTest::mouseClick(Child<QPushButton>("cmdNewGame"), Qt::LeftButton);
+  EXPECT_EQ(Label("lblStoredResult(12)")->text(), QString());
+  EXPECT_EQ(feedback.soundNames(), QStringList{"To Game"});
+  feedback.clear();
+  Action("mnuNewGame")->trigger();
+  EXPECT_EQ(feedback.soundNames(), QStringList{"Click on Menu"});
+}
+
+// The hue and speed menus set the animation's step and interval, one check mark each.
+TEST_F(GameWindowTest, AnimationMenuSetsStepAndSpeed) {
+  EXPECT_TRUE(Action("mnuClrs(4)")->isChecked());
+  EXPECT_TRUE(Action("mnuSpeed(4)")->isChecked());
+  Action("mnuClrs(9)")->trigger();
+  Action("mnuSpeed(0)")->trigger();
+  EXPECT_EQ(window.game().state().AnimStep, 80);
+  EXPECT_EQ(window.game().state().AnimInterval, 15);
+  EXPECT_FALSE(Action("mnuClrs(4)")->isChecked());
+  EXPECT_TRUE(Action("mnuClrs(9)")->isChecked());
+  Action("mnuOnOff")->trigger();
+  EXPECT_FALSE(window.game().state().AnimationOn);
+  EXPECT_EQ(Action("mnuOnOff")->text(), QStringLiteral("Turn &On"));
+}
+
+}  // namespace
