@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, WindowSheet,
                          ::testing::Values(SheetCase{0, 13, 1, false, true},
                                            SheetCase{1, 13, 3, false, true},
                                            SheetCase{2, 20, 1, true, false},
-                                           SheetCase{3, 20, 3, true, false}));
+                                           SheetCase{3, 20, 3, true, false}),
+                         [](const auto& info) { return "Variant" + std::to_string(info.param.variant); });
 
 // The window keeps its size whatever the variant.
 TEST_F(GameWindowTest, SizeDoesNotChangeWithTheVariant) {

@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(HueEntries, AnimationTicks,
                          ::testing::Values(HueCase{0, 58}, HueCase{1, 39}, HueCase{2, 27},
                                            HueCase{3, 21}, HueCase{4, 17}, HueCase{5, 15},
                                            HueCase{6, 13}, HueCase{7, 11}, HueCase{8, 9},
-                                           HueCase{9, 7}));
+                                           HueCase{9, 7}),
+                         [](const auto& info) { return HueCaption(info.param.entry).toStdString(); });
 
 using Animation = GameFixture;
 

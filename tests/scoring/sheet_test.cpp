@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RulesCase{GameVariant::ClassicSingle, 5, 4, 12, 0, 12, 63, 35, 50, 6, 11, 12},
                       RulesCase{GameVariant::ClassicTriple, 5, 4, 12, 2, 38, 63, 35, 50, 6, 11, 12},
                       RulesCase{GameVariant::SixDiceSingle, 6, 5, 19, 0, 19, 84, 50, 100, 9, 18, 19},
-                      RulesCase{GameVariant::SixDiceTriple, 6, 5, 19, 2, 59, 84, 50, 100, 9, 18, 19}));
+                      RulesCase{GameVariant::SixDiceTriple, 6, 5, 19, 2, 59, 84, 50, 100, 9, 18, 19}),
+    [](const auto& info) { return VariantCaption(info.param.variant).remove(' ').toStdString(); });
 
 // The fixed scores and rows of each sheet's own categories.
 TEST(Rules, EachSheetHasItsOwnCategories) {
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Corners, BoxNumbering,
                          ::testing::Values(BoxCase{0, 0, 0}, BoxCase{19, 19, 0}, BoxCase{20, 0, 1},
                                            BoxCase{31, 11, 1}, BoxCase{39, 19, 1},
                                            BoxCase{40, 0, 2}, BoxCase{52, 12, 2},
-                                           BoxCase{59, 19, 2}));
+                                           BoxCase{59, 19, 2}),
+                         [](const auto& info) { return "Box" + std::to_string(info.param.box); });
 
 // The lower row captions follow the sheet; the upper ones are rewritten at every new game.
 TEST_F(GameFixture, RowCaptionsFollowTheSheet) {
