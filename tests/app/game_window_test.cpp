@@ -247,3 +247,19 @@ TEST_F(GameWindowTest, AnimationMenuSetsStepAndSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter rolls the dice unless another button has the keyboard focus.
+TEST_F(GameWindowTest, EnterPressesTheRollButton) {
+  AnimationOff();
+  window.show();
+  QTest::keyClick(&window, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.game().state().RollsLeft == 2; }, 1000));
+  Child("cmdNewGame")->setFocus();
+  QTest::keyClick(Child("cmdNewGame"), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.game().state().RollsLeft == 3; }, 1000));
+  EXPECT_EQ(feedback.soundNames().last(), QStringLiteral("To Game"));
+}
+
+}  // namespace
