@@ -1,0 +1,46 @@
+// The end of a game: which honour rolls take the score, the place it took,
+// the sound and greeting that tell the player, and the save.
+//
+// RecordFinishedGame runs, in order: the fudge refusal, HonourReach,
+// InsertIntoHonourRolls, AnnounceRanking (sound first), SaveHonourRolls.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+#include "app/feedback.h"
+#include "honour/honour_store.h"
+#include "scoring/rules.h"
+
+// How far up the rolls a score goes.
+enum class HonourReach { None = 0, Session = 1, Daily = 2, AllTime = 3 };
+
+// The highest roll whose tenth place the score equals or beats; an empty place counts 0.
+HonourReach ReachOf(const HonourRollStore& store, GameVariant variant, qint16 score);
+
+// Places the entry on the session roll, then the daily, then the all-time roll,
+// as far as reach goes; returns the position (1..10) taken in the highest roll.
+int InsertIntoHonourRolls(HonourRollStore& store, GameVariant variant, const HonourEntry& entry,
+                          HonourReach reach);
+
+// Plays the sound of the outcome and returns the greeting-line message (which
+// may be empty: the line is then cleared).
+QString AnnounceRanking(HonourReach reach, int position, Feedback& feedback);
+
+inline QString FudgeRefusalMessage() {
+  return QStringLiteral("End of game\r\n\r\nNo score recorded as Fudge was used");
+}
+
+// Offers a finished game to the honour rolls of its variant and saves them.
+// Returns the message for the greeting line, shown in size 12; none when the
+// greeting keeps its text (the score reached no roll, or the fudge was used
+// and FudgeRefusalMessage() was shown instead).
+std::optional<QString> RecordFinishedGame(HonourRollStore& store, GameVariant variant,
+                                          bool fudgeUsed, const QString& name, qint16 score,
+                                          const QString& today, const QString& workDir,
+                                          Feedback& feedback);
+
+// The point size of the greeting line while it shows the ranking.
+inline constexpr int RankingGreetingPointSize = 12;
