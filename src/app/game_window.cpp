@@ -12,6 +12,8 @@
 #include "app/click_label.h"
 #include "app/fonts.h"
 #include "app/twips.h"
+#include "honour/hall_of_fame_dialog.h"
+#include "honour/ranking.h"
 #include "play/dice_widget.h"
 #include "settings/animation_options.h"
 
@@ -207,6 +209,7 @@ void GameWindow::BuildButtons(QWidget* central) {
   }
   m_cmdOops = m_buttons[2];
   connect(m_buttons[0], &QPushButton::clicked, this, &GameWindow::StartExit);
+  connect(m_buttons[1], &QPushButton::clicked, this, &GameWindow::OnScoresButton);
   connect(m_buttons[3], &QPushButton::clicked, this, &GameWindow::OnNewGameButton);
 }
 
@@ -296,6 +299,9 @@ void GameWindow::BuildMenus() {
   newGame->setObjectName(QStringLiteral("mnuNewGame"));
   newGame->setShortcut(Qt::Key_F2);
   newGame->setShortcutContext(Qt::ApplicationShortcut);
+  QAction* highScores =
+      file->addAction(QStringLiteral("&High Scores"), this, &GameWindow::OnHighScoresMenu);
+  highScores->setObjectName(QStringLiteral("mnuHighScores"));
   AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
   QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &GameWindow::StartExit);
   exit->setObjectName(QStringLiteral("mnuExit"));
@@ -486,6 +492,17 @@ void GameWindow::OnNewGameMenu() {
   Render();
 }
 
+void GameWindow::OnScoresButton() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndShowScores);
+  ShowHallOfFame(this, m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_workDir,
+                 m_feedback);
+}
+
+void GameWindow::OnHighScoresMenu() {
+  ShowHallOfFame(this, m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_workDir,
+                 m_feedback, [this] { m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu); });
+}
+
 void GameWindow::OnVariantChosen(int index) {
   m_game.SelectVariant(index);
   m_mnuVariant[index]->setChecked(true);
@@ -537,6 +554,17 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+void GameWindow::LoadHonourRolls() {
+  ::LoadHonourRolls(m_honourRolls, m_workDir, TodayText(), m_feedback);
+}
+
+void GameWindow::RecordFinishedGame(const QString& playerName, int gameTotal) {
+  const std::optional<QString> message = ::RecordFinishedGame(
+      m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_game.state().FudgeUsed,
+      playerName, static_cast<qint16>(gameTotal), TodayText(), m_workDir, m_feedback);
+  if (message) m_game.ShowRankingMessage(*message);
 }
 
 void GameWindow::StartAnimationTimer(int intervalMs) { m_timer2.start(intervalMs); }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/feedback.h"
+#include "honour/honour_store.h"
 #include "play/game.h"
 
 class ClickLabel;
@@ -39,6 +40,8 @@ private:
   // GameHooks
   void StartAnimationTimer(int intervalMs) override;
   void StopAnimationTimer() override;
+  void LoadHonourRolls() override;
+  void RecordFinishedGame(const QString& playerName, int gameTotal) override;
 
   void BuildControls();
   void BuildDice(QWidget* central);
@@ -59,6 +62,8 @@ private:
   void OnAnimationTick();
   void OnNewGameButton();
   void OnNewGameMenu();
+  void OnScoresButton();
+  void OnHighScoresMenu();
   void OnVariantChosen(int index);
   void OnToggleAnimation();
   void OnHuesChosen(int entry);
@@ -67,6 +72,7 @@ private:
 
   Feedback& m_feedback;
   QString m_workDir;
+  HonourRollStore m_honourRolls;  // the one store of the run; session rolls live here
   Game m_game;
   QTimer m_timer2;  // the roll animation
   QTimer m_timer1;  // the exit delay

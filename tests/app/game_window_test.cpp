@@ -1,5 +1,8 @@
 // The game window offscreen: its controls, the sheet of each variant, a roll by clicking.
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,7 +22,11 @@ namespace {
 
 class GameWindowTest : public ::testing::Test {
 protected:
-  GameWindowTest() : window(feedback, random, dir.path()) { window.grab(); }
+  GameWindowTest() : window(feedback, random, dir.path()) {
+    startupMessages = feedback.messages;
+    feedback.clear();
+    window.grab();
+  }
 
   template <typename T = QWidget>
   T* Child(const QString& name) {
@@ -44,10 +51,22 @@ protected:
     if (window.game().state().AnimationOn) Action("mnuOnOff")->trigger();
   }
 
+  // Plays every box of the variant in force by clicking, one roll a turn.
+  void PlayWholeGameByClicking(int boxes, int columns, int rows) {
+    AnimationOff();
+    auto* roll = Child<QPushButton>("CmdRollEm");
+    for (int col = 0, played = 0; col < columns; ++col)
+      for (int row = 0; row < rows && played < boxes; ++row, ++played) {
+        QTest::mouseClick(roll, Qt::LeftButton);
+        QTest::mouseClick(Label(QStringLiteral("lblStoredResult(%1)").arg(row + 20 * col)), Qt::LeftButton);
+      }
+  }
+
   QTemporaryDir dir;
   RecordingFeedback feedback;
   ScriptedRandom random;
   GameWindow window;
+  QStringList startupMessages;
 };
 
 struct ControlCase {
@@ -260,6 +279,77 @@ TEST_F(GameWindowTest, EnterPressesTheRollButton) {
   QTest::keyClick(Child("cmdNewGame"), Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.game().state().RollsLeft == 3; }, 1000));
   EXPECT_EQ(feedback.soundNames().last(), QStringLiteral("To Game"));
+}
+
+}  // namespace
+
+namespace {
+
+// A first start tells the player the score file is missing, once, and creates it.
+TEST_F(GameWindowTest, FirstStartCreatesTheScoreFile) {
+  EXPECT_EQ(startupMessages,
+            QStringList{"Pentaroscores.dat file not found - all high scores from previous sessions lost."});
+  EXPECT_TRUE(QFile::exists(dir.filePath("pentaroscores.dat")));
+  Action("mnuNewGame")->trigger();
+  EXPECT_TRUE(feedback.messages.isEmpty());
+}
+
+// A finished game takes first place: the sound, the message in size 12, the file.
+TEST_F(GameWindowTest, FinishedGameEntersTheHonourRolls) {
+  random.fallbackFace = 6;
+  PlayWholeGameByClicking(13, 1, 13);
+  QLabel* greeting = Label("LblGreeting");
+  EXPECT_EQ(greeting->text(),
+            QStringLiteral("Congratulations, a new high score - you made # 1 on the All Time Honour Roll!!!"));
+  EXPECT_EQ(greeting->font().pointSizeF(), 12.0);
+  EXPECT_EQ(feedback.soundNames().mid(feedback.soundNames().size() - 2),
+            (QStringList{"End of Game", "Best All Time High"}));
+  QFile file(dir.filePath("pentaroscores.dat"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.startsWith("00Stranger~" + Label("lblProgScore")->text().toLatin1() + "~")) << text.constData();
+  EXPECT_TRUE(text.contains("\r\n01Stranger~")) << "the daily roll follows";
+  // The next roll puts the greeting back.
+  Action("mnuNewGame")->trigger();
+  QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
+  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck, Stranger !"));
+  EXPECT_EQ(greeting->font().pointSizeF(), 16.0);
+}
+
+// The Scores button sounds "Show Scores" and opens the Hall of Fame on the variant in play.
+TEST_F(GameWindowTest, ScoresButtonOpensTheHallOfFame) {
+  ChooseVariant(3);
+  feedback.clear();
+  QString pressed;
+  bool windowDisabled = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("HiScoreFrm"));
+    windowDisabled = !window.isEnabled();
+    auto* option = dialog->findChild<QPushButton*>("optVariant(3)");
+    if (option && option->isChecked()) pressed = option->text();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  });
+  QTest::mouseClick(Child<QPushButton>("cmdScores"), Qt::LeftButton);
+  EXPECT_EQ(feedback.soundNames(), QStringList{"Show Scores"});
+  EXPECT_EQ(pressed, QStringLiteral("Six Dice Triple"));
+  EXPECT_TRUE(windowDisabled);
+  EXPECT_TRUE(window.isEnabled());
+}
+
+// File > High Scores opens the Hall of Fame and then sounds "Click on Menu".
+TEST_F(GameWindowTest, HighScoresMenuOpensTheHallOfFame) {
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    opened = true;
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  });
+  Action("mnuHighScores")->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(feedback.soundNames(), QStringList{"Click on Menu"});
 }
 
 }  // namespace
