@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "play/game.h"
+#include "silent_feedback.h"
 
 namespace {
-
-class SilentFeedback : public Feedback {
-public:
-  void PlaySoundEvent(SoundEvent) override {}
-  void ShowMessage(const QString&, const QString&) override {}
-  Answer Ask(const QString&, const QString&, QuestionButtons) override { return Answer::Yes; }
-};
 
 class NoTimer : public GameHooks {
 public:

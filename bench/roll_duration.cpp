@@ -11,17 +11,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/feedback.h"
 #include "app/game_window.h"
+#include "silent_feedback.h"
 
 namespace {
-class SilentFeedback : public Feedback {
-public:
-  void PlaySoundEvent(SoundEvent) override {}
-  void ShowMessage(const QString&, const QString&) override {}
-  Answer Ask(const QString&, const QString&, QuestionButtons) override { return Answer::Yes; }
-};
-
 double MedianRollMs(GameWindow& window, QPushButton* roll) {
   std::vector<double> times;
   for (int i = 0; i < 7; ++i) {

@@ -492,15 +492,18 @@ void GameWindow::OnNewGameMenu() {
   Render();
 }
 
+void GameWindow::OpenHallOfFame(const std::function<void()>& onOpened) {
+  ShowHallOfFame(this, m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_workDir,
+                 m_feedback, onOpened);
+}
+
 void GameWindow::OnScoresButton() {
   m_feedback.PlaySoundEvent(SoundEvent::SndShowScores);
-  ShowHallOfFame(this, m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_workDir,
-                 m_feedback);
+  OpenHallOfFame();
 }
 
 void GameWindow::OnHighScoresMenu() {
-  ShowHallOfFame(this, m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_workDir,
-                 m_feedback, [this] { m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu); });
+  OpenHallOfFame([this] { m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu); });
 }
 
 void GameWindow::OnVariantChosen(int index) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/feedback.h"
@@ -62,6 +63,7 @@ private:
   void OnAnimationTick();
   void OnNewGameButton();
   void OnNewGameMenu();
+  void OpenHallOfFame(const std::function<void()>& onOpened = {});
   void OnScoresButton();
   void OnHighScoresMenu();
   void OnVariantChosen(int index);
