@@ -1,0 +1,242 @@
+// How long from asking for a sound to its first sample at the speakers.
+//
+// A private PulseAudio with a null sink plays what QtWavePlayer sends, and
+// its monitor is recorded raw through a pipe. Every chunk of the recording is
+// stamped when it arrives; the earliest-arriving chunk fixes when each
+// recorded frame passed the sink (the recorder's own least delay, a few ms,
+// stays in the figures, so they slightly overstate). Three paths are timed,
+// each as the median of several plays:
+//   - PlayWaveFile with the file already decoded;
+//   - PlayWaveFile on a new player, so the file is read and decoded first;
+//   - the sound of a Roll click: Feedback::PlaySoundEvent("Roll The Dice")
+//     through the SoundSystem to the player;
+//   - a real click on the game window's Roll button (a new window each time,
+//     so every click rolls), all the way to the sound.
+//
+// Run: build/bin/bench_sound_latency   (about 40 s; exits 77 without a server)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/game_window.h"
+#include "play/dice_random.h"
+#include "private_pulse.h"
+#include "sound/qt_wave_player.h"
+#include "sound/sound_system.h"
+#include "sound/wave_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRate = 44100;
+constexpr int kLoud = 328;  // -40 dBFS
+constexpr int kPlays = 11;
+
+double Seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+
+// The monitor's frames as they arrive, and when each frame passed the sink.
+class Monitor {
+public:
+  explicit Monitor(QProcess& recorder) : m_recorder(recorder) {
+    QObject::connect(&recorder, &QProcess::readyReadStandardOutput, [this] { Read(); });
+  }
+
+  // The time the first loud frame after `since` passed the sink, if any.
+  std::optional<double> FirstLoudAfter(double since) {
+    Read();
+    const qint64 frames = static_cast<qint64>(m_left.size());
+    const qint64 from = std::max<qint64>(0, static_cast<qint64>((since - m_offset) * kRate));
+    for (qint64 f = from; f < frames; ++f)
+      if (std::abs(m_left[f]) > kLoud) return m_offset + static_cast<double>(f) / kRate;
+    return std::nullopt;
+  }
+
+private:
+  void Read() {
+    m_pending += m_recorder.readAllStandardOutput();
+    const double now = Seconds(Clock::now());
+    const qsizetype whole = m_pending.size() / 4 * 4;
+    for (qsizetype i = 0; i < whole; i += 4)
+      m_left.push_back(static_cast<qint16>(static_cast<quint8>(m_pending[i]) | m_pending[i + 1] << 8));
+    m_pending.remove(0, whole);
+    if (whole > 0) m_offset = std::min(m_offset, now - static_cast<double>(m_left.size()) / kRate);
+  }
+
+  QProcess& m_recorder;
+  QByteArray m_pending;
+  std::vector<qint16> m_left;
+  double m_offset = 1e300;
+};
+
+// Seconds from the file's start to its first loud sample, so a sound that
+// opens softly does not count as late.
+double OnsetInFile(const QString& path) {
+  const std::optional<DecodedWave> wave = ReadWaveFile(path);
+  if (!wave) return 0.0;
+  const auto* s = reinterpret_cast<const qint16*>(wave->Pcm.constData());
+  for (qint64 i = 0; i < wave->Pcm.size() / 2; ++i)
+    if (std::abs(s[i]) > kLoud) return static_cast<double>(i / wave->Channels) / wave->SampleRate;
+  return 0.0;
+}
+
+void WriteClick(const QString& path) {
+  QByteArray pcm;
+  for (int i = 0; i < kRate / 10; ++i) {
+    const auto v = static_cast<qint16>(8192 * std::sin(2 * M_PI * 1000 * i / kRate));
+    pcm += static_cast<char>(v & 0xff);
+    pcm += static_cast<char>((v >> 8) & 0xff);
+  }
+  QByteArray wave = "RIFF";
+  const auto le = [&wave](quint32 value, int bytes) {
+    for (int b = 0; b < bytes; ++b) wave += static_cast<char>((value >> (8 * b)) & 0xff);
+  };
+  le(36 + pcm.size(), 4);
+  wave += "WAVEfmt ";
+  le(16, 4), le(1, 2), le(1, 2), le(kRate, 4), le(kRate * 2, 4), le(2, 2), le(16, 2);
+  wave += "data";
+  le(pcm.size(), 4);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(wave + pcm);
+}
+
+// Sounds go to the sound system; messages and questions (a missing honour
+// roll file, say) must not stop the clock with a modal box.
+class QuietFeedback : public Feedback {
+public:
+  explicit QuietFeedback(SoundSystem*& sounds) : m_sounds(sounds) {}
+  void PlaySoundEvent(SoundEvent event) override {
+    if (m_sounds) m_sounds->PlaySoundEvent(event);
+  }
+  void ShowMessage(const QString&, const QString&) override {}
+  Answer Ask(const QString&, const QString&, QuestionButtons) override { return Answer::Yes; }
+
+private:
+  SoundSystem*& m_sounds;
+};
+
+struct Series {
+  std::vector<double> latencyMs;
+  std::vector<double> callMs;
+  int silent = 0;
+};
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Times `play` kPlays times, `gapMs` apart, each after an untimed `prepare`.
+template <typename Play, typename Prepare = void (*)()>
+Series Measure(Monitor& monitor, double onsetInFile, int gapMs, Play play, Prepare prepare = [] {}) {
+  Series series;
+  for (int i = 0; i < kPlays; ++i) {
+    prepare();
+    QTest::qWait(gapMs);
+    const double asked = Seconds(Clock::now());
+    QElapsedTimer call;
+    call.start();
+    play();
+    series.callMs.push_back(call.nsecsElapsed() / 1e6);
+    QTest::qWait(300);
+    const std::optional<double> heard = monitor.FirstLoudAfter(asked - 0.005);
+    if (heard)
+      series.latencyMs.push_back((*heard - asked - onsetInFile) * 1000.0);
+    else
+      ++series.silent;
+  }
+  return series;
+}
+
+void Report(const char* what, const Series& s) {
+  std::vector<double> sorted = s.latencyMs;
+  std::sort(sorted.begin(), sorted.end());
+  std::printf("%-46s median %5.1f ms  (min %5.1f, max %5.1f, %zu plays, %d silent)  call returns after %.2f ms\n",
+              what, Median(s.latencyMs), sorted.empty() ? NAN : sorted.front(), sorted.empty() ? NAN : sorted.back(),
+              s.latencyMs.size(), s.silent, Median(s.callMs));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  if (const QString missing = PrivatePulse::MissingTool(); !missing.isEmpty()) {
+    std::printf("skipped: %s is not installed\n", qPrintable(missing));
+    return 77;
+  }
+  auto pulse = std::make_unique<PrivatePulse>();
+  if (const QString why = pulse->Start(); !why.isEmpty()) {
+    std::printf("skipped: the private sound server did not start: %s\n", qPrintable(why));
+    return 77;
+  }
+  // Qt reads the server address once, at its first use of audio.
+  qputenv("PULSE_SERVER", pulse->ServerAddress().toLocal8Bit());
+  QApplication app(argc, argv);
+
+  QTemporaryDir work;
+  const QString click = work.filePath(QStringLiteral("click.wav"));
+  WriteClick(click);
+  const QString roll = QCoreApplication::applicationDirPath() + QStringLiteral("/Sound Files/TPRollDice.wav");
+
+  if (!pulse->StartRecording({QStringLiteral("--raw")})) {
+    std::printf("skipped: parec does not start\n");
+    return 77;
+  }
+  Monitor monitor(pulse->Recorder());
+  QTest::qWait(300);
+
+  QtWavePlayer player;
+  player.PlayWaveFile(click);  // decoded once; the first series plays from memory
+  Report("PlayWaveFile, decoded already", Measure(monitor, 0.0, 250, [&] { player.PlayWaveFile(click); }));
+
+  std::vector<std::unique_ptr<QtWavePlayer>> fresh;
+  Report("PlayWaveFile, first play (read and decode)", Measure(monitor, 0.0, 250, [&] {
+           fresh.push_back(std::make_unique<QtWavePlayer>());
+           fresh.back()->PlayWaveFile(click);
+         }));
+  fresh.clear();
+
+  SoundSystem* soundSystem = nullptr;
+  QuietFeedback feedback(soundSystem);
+  SoundSystem sounds(player, feedback, work.path());
+  soundSystem = &sounds;
+  sounds.Store().SetDefaultScheme(work.path());
+  sounds.Store().SoundFile[0][static_cast<int>(SoundEvent::SndRollTheDice)] = roll;
+  const double rollOnset = OnsetInFile(roll);
+  Report("Roll sound: Feedback -> SoundSystem -> player", Measure(monitor, rollOnset, 800, [&] {
+           static_cast<Feedback&>(feedback).PlaySoundEvent(SoundEvent::SndRollTheDice);
+         }));
+
+  ClockRandom random;
+  std::unique_ptr<GameWindow> window;
+  QPushButton* rollButton = nullptr;
+  const auto freshWindow = [&] {
+    window = std::make_unique<GameWindow>(feedback, random, work.path());
+    window->show();
+    rollButton = window->findChild<QPushButton*>(QStringLiteral("CmdRollEm"));
+  };
+  freshWindow();
+  if (!rollButton) {
+    std::printf("Roll button click: skipped, no button CmdRollEm\n");
+  } else {
+    Report("Roll button click in the game window",
+           Measure(monitor, rollOnset, 800, [&] { QTest::mouseClick(rollButton, Qt::LeftButton); }, freshWindow));
+  }
+
+  pulse->StopRecording();
+  return 0;
+}

@@ -1,0 +1,28 @@
+// Reading wave files into 16-bit samples the audio output takes as they are.
+// Understands the RIFF/WAVE files people keep: PCM of 8, 16, 24 or 32 bits
+// and 32- or 64-bit float, plain or "extensible", any rate, with chunks in any
+// order; more than two channels keep the first two.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+struct DecodedWave {
+  int SampleRate = 0;
+  int Channels = 0;   // 1 or 2
+  QByteArray Pcm;     // interleaved signed 16-bit little-endian frames
+
+  qint64 FrameCount() const { return Pcm.size() / (2 * Channels); }
+};
+
+// Files larger than this are not game sounds; refusing them keeps a wrong
+// binding from stalling the game while a huge file is read.
+inline constexpr qint64 MaxWaveFileBytes = 64LL * 1024 * 1024;
+
+// Nothing for anything that is not a playable wave: no RIFF header, no
+// format or data chunk, an unknown encoding, no channels, no rate. A data
+// chunk claiming more than the file holds is read as far as it goes.
+std::optional<DecodedWave> DecodeWave(const QByteArray& bytes);
+std::optional<DecodedWave> ReadWaveFile(const QString& path);

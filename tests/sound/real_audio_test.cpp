@@ -1,0 +1,149 @@
+// What really comes out of the speakers: a private PulseAudio server with a
+// null sink, its monitor recorded while the real player plays. Skipped, with
+// the reason, when the tools are missing or the server will not start.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "private_pulse.h"
+#include "sound/qt_wave_player.h"
+#include "sound/wave_file.h"
+
+namespace {
+
+const QString kSoundDir = QStringLiteral(PENTARO_SOUND_DIR);
+
+// Seconds from the first to the last sample above -50 dBFS, in any channel.
+double AudibleSeconds(const DecodedWave& wave) {
+  qint64 first = -1, last = -1;
+  const qint64 samples = wave.Pcm.size() / 2;
+  const auto* data = reinterpret_cast<const qint16*>(wave.Pcm.constData());
+  for (qint64 i = 0; i < samples; ++i) {
+    if (std::abs(data[i]) > 100) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  return first < 0 ? 0.0 : static_cast<double>(last - first) / wave.Channels / wave.SampleRate;
+}
+
+// A 440 Hz tone at -12 dBFS, full level up to its last millisecond.
+void WriteTone(const QString& path, double seconds) {
+  const int frames = static_cast<int>(seconds * 44100);
+  QByteArray pcm;
+  for (int i = 0; i < frames; ++i) {
+    const double fade = std::min({1.0, i / 44.1, (frames - 1 - i) / 44.1});
+    const auto v = static_cast<qint16>(std::lround(8192 * fade * std::sin(2 * M_PI * 440 * i / 44100.0)));
+    pcm += static_cast<char>(v & 0xff);
+    pcm += static_cast<char>((v >> 8) & 0xff);
+  }
+  QByteArray header = "RIFF";
+  const auto le = [&header](quint32 value, int bytes) {
+    for (int b = 0; b < bytes; ++b) header += static_cast<char>((value >> (8 * b)) & 0xff);
+  };
+  le(36 + pcm.size(), 4);
+  header += "WAVEfmt ";
+  le(16, 4), le(1, 2), le(1, 2), le(44100, 4), le(88200, 4), le(2, 2), le(16, 2);
+  header += "data";
+  le(pcm.size(), 4);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(header + pcm);
+}
+
+class RealAudio : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    if (const QString missing = PrivatePulse::MissingTool(); !missing.isEmpty()) {
+      s_skipReason = missing.toStdString() + " is not installed";
+      return;
+    }
+    s_pulse = std::make_unique<PrivatePulse>();
+    if (const QString why = s_pulse->Start(); !why.isEmpty()) {
+      s_skipReason = "the private sound server did not start: " + why.toStdString();
+      s_pulse.reset();
+      return;
+    }
+    // Before this process first touches audio: the player below is the first.
+    qputenv("PULSE_SERVER", s_pulse->ServerAddress().toLocal8Bit());
+  }
+  static void TearDownTestSuite() { s_pulse.reset(); }
+
+  void SetUp() override {
+    if (!s_pulse) GTEST_SKIP() << s_skipReason;
+  }
+
+  // Plays `path` (and then `then` after `gapMs`, when given) while recording; the recording.
+  QString Record(const QString& path, const QString& then = QString(), int gapMs = 0) {
+    const QString recording = m_dir.filePath(QStringLiteral("rec.wav"));
+    EXPECT_TRUE(s_pulse->StartRecording({QStringLiteral("--file-format=wav"), recording}));
+    QTest::qWait(200);
+    m_player.PlayWaveFile(path);
+    if (!then.isEmpty()) {
+      QTest::qWait(gapMs);
+      m_player.PlayWaveFile(then);
+    }
+    QTest::qWait(2400);
+    s_pulse->StopRecording();
+    return recording;
+  }
+
+  static std::unique_ptr<PrivatePulse> s_pulse;
+  static std::string s_skipReason;
+  QTemporaryDir m_dir;
+  QtWavePlayer m_player;
+};
+
+std::unique_ptr<PrivatePulse> RealAudio::s_pulse;
+std::string RealAudio::s_skipReason;
+
+}  // namespace
+
+// A default sound reaches the sink.
+TEST_F(RealAudio, DefaultSoundIsHeard) {
+  const QString sound = kSoundDir + QStringLiteral("/TPRollDice.wav");
+  const QString recording = Record(sound);
+  EXPECT_GT(SoxRms(recording), 0.01);
+  const std::optional<DecodedWave> heard = ReadWaveFile(recording);
+  const std::optional<DecodedWave> source = ReadWaveFile(sound);
+  ASSERT_TRUE(heard && source);
+  EXPECT_NEAR(AudibleSeconds(*heard), AudibleSeconds(*source), 0.03);
+}
+
+// A sound loud to its very last sample is heard to the end, not cut where the output stops.
+TEST_F(RealAudio, SoundIsHeardToItsLastSample) {
+  const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
+  WriteTone(tone, 0.3);
+  const std::optional<DecodedWave> heard = ReadWaveFile(Record(tone));
+  ASSERT_TRUE(heard.has_value());
+  EXPECT_GE(AudibleSeconds(*heard), 0.3 - 0.01) << "the end of the sound was cut";
+  EXPECT_LE(AudibleSeconds(*heard), 0.3 + 0.01) << "played more than once?";
+}
+
+// A new sound cuts the one playing: the long introduction stops where the click starts.
+TEST_F(RealAudio, NewSoundCutsTheOld) {
+  const QString intro = kSoundDir + QStringLiteral("/TPIntro.wav");
+  const QString click = kSoundDir + QStringLiteral("/TPMnuClk.wav");
+  const std::optional<DecodedWave> heard = ReadWaveFile(Record(intro, click, 300));
+  const std::optional<DecodedWave> source = ReadWaveFile(intro);
+  ASSERT_TRUE(heard && source);
+  EXPECT_GT(AudibleSeconds(*heard), 0.2);
+  EXPECT_LT(AudibleSeconds(*heard), AudibleSeconds(*source) - 0.5);
+}
+
+// A file that is no wave is silent, and the player is ready for the next sound.
+TEST_F(RealAudio, NonWaveFileIsSilent) {
+  const QString text = m_dir.filePath(QStringLiteral("text.wav"));
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("no sound in here\r\n");
+  file.close();
+  const QString recording = Record(text);
+  EXPECT_LT(SoxRms(recording), 0.001);
+  EXPECT_FALSE(m_player.IsPlaying());
+}
