@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/game_window.h"
+#include "sound/sound_system.h"
+#include "sound/wave_player.h"
 #include "silent_feedback.h"
 
 namespace {
@@ -22,8 +24,8 @@ double MedianRollMs(GameWindow& window, QPushButton* roll) {
     QElapsedTimer clock;
     clock.start();
     roll->click();
-    QTest::qWaitFor([&] { return roll->isEnabled() || window.game().state().RollsLeft == 0; }, 10000);
-    QTest::qWaitFor([&] { return !window.game().state().RollInProgress; }, 10000);
+    if (!QTest::qWaitFor([&] { return !window.game().state().RollInProgress; }, 10000))
+      std::printf("a roll did not finish within 10 s\n");
     times.push_back(clock.nsecsElapsed() / 1e6);
   }
   std::sort(times.begin(), times.end());
@@ -36,8 +38,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir dir;
   SilentFeedback feedback;
+  struct : WavePlayer {
+    void PlayWaveFile(const QString&) override {}
+  } player;
+  SoundSystem sounds(player, feedback, dir.path());
   ClockRandom random;
-  GameWindow window(feedback, random, dir.path());
+  GameWindow window(feedback, random, sounds, dir.path());
   window.show();
   auto* roll = window.findChild<QPushButton*>("CmdRollEm");
   struct Choice { int hue, speed, ticks, interval; };

@@ -225,7 +225,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameWindow> window;
   QPushButton* rollButton = nullptr;
   const auto freshWindow = [&] {
-    window = std::make_unique<GameWindow>(feedback, random, work.path());
+    window = std::make_unique<GameWindow>(feedback, random, sounds, work.path());
+    // The window loads the schemes at start-up; bind the measured tone again.
+    sounds.Store().SoundFile[0][static_cast<int>(SoundEvent::SndRollTheDice)] = roll;
+    sounds.Store().SoundEnabled[0][static_cast<int>(SoundEvent::SndRollTheDice)] = true;
     window->show();
     rollButton = window->findChild<QPushButton*>(QStringLiteral("CmdRollEm"));
   };

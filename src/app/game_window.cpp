@@ -16,6 +16,8 @@
 #include "honour/ranking.h"
 #include "play/dice_widget.h"
 #include "settings/animation_options.h"
+#include "sound/sound_menu.h"
+#include "sound/sound_system.h"
 
 namespace {
 // Inner size of the window below its menu bar, in twips.
@@ -55,13 +57,19 @@ QFrame* MakeFrame(QWidget* parent, const char* name, QRect twips) {
 }
 
 struct LabelSpec {
+  LabelSpec(QString name, QRect place, QString caption, QFont font,
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QString tooltip = {},
+            bool border = false)
+      : name(std::move(name)), place(place), caption(std::move(caption)), font(std::move(font)),
+        align(align), tooltip(std::move(tooltip)), border(border) {}
+
   QString name;
   QRect place;  // in pixels
   QString caption;
   QFont font;
-  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  Qt::Alignment align;
   QString tooltip;
-  bool border = false;
+  bool border;
 };
 
 ClickLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
@@ -88,9 +96,9 @@ void PlaceOrHide(QWidget* widget, int left, int top) {
 }
 }  // namespace
 
-GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, const QString& workDir,
-                       QWidget* parent)
-    : QMainWindow(parent), m_feedback(feedback), m_workDir(workDir),
+GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& sounds,
+                       const QString& workDir, QWidget* parent)
+    : QMainWindow(parent), m_feedback(feedback), m_sounds(sounds), m_workDir(workDir),
       m_game(feedback, *this, random) {
   // The pictures live in the static window library, which the linker would drop.
   Q_INIT_RESOURCE(resources);
@@ -116,6 +124,7 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, const QString& wo
   m_game.SetCurrentVariant(0);
   m_mnuVariant[0]->setChecked(true);
   m_game.SetUpSheet();
+  m_sounds.LoadSoundSchemes(false);
   m_game.ShowGreeting();
   m_game.SetRules();
   m_game.TakeFocusRequest();
@@ -208,7 +217,7 @@ void GameWindow::BuildButtons(QWidget* central) {
     m_buttons[i] = button;
   }
   m_cmdOops = m_buttons[2];
-  connect(m_buttons[0], &QPushButton::clicked, this, &GameWindow::StartExit);
+  connect(m_buttons[0], &QPushButton::clicked, this, [this] { StartExit(false); });
   connect(m_buttons[1], &QPushButton::clicked, this, &GameWindow::OnScoresButton);
   connect(m_buttons[3], &QPushButton::clicked, this, &GameWindow::OnNewGameButton);
 }
@@ -302,8 +311,8 @@ void GameWindow::BuildMenus() {
   QAction* highScores =
       file->addAction(QStringLiteral("&High Scores"), this, &GameWindow::OnHighScoresMenu);
   highScores->setObjectName(QStringLiteral("mnuHighScores"));
-  AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
-  QAction* exit = file->addAction(QStringLiteral("&Exit"), this, &GameWindow::StartExit);
+  QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
+  QAction* exit = file->addAction(QStringLiteral("&Exit"), this, [this] { StartExit(true); });
   exit->setObjectName(QStringLiteral("mnuExit"));
 
   QMenu* options = AddMenu(nullptr, "mnuOptions", "&Options");
@@ -318,7 +327,7 @@ void GameWindow::BuildMenus() {
     m_mnuVariant[v] = item;
   }
 
-  AddMenu(nullptr, "mnuSounds", "&Sound Schemes");
+  new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", "&Sound Schemes"), setDefaults, this);
   BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", "&Animation"));
 }
 
@@ -530,17 +539,20 @@ void GameWindow::OnSpeedChosen(int entry) {
   m_mnuSpeed[entry]->setChecked(true);
 }
 
-void GameWindow::StartExit() {
+void GameWindow::StartExit(bool alwaysWait) {
   if (m_exiting) return;
   m_exiting = true;
-  // Let the farewell sound play out before the program ends.
   m_feedback.PlaySoundEvent(SoundEvent::SndExitGame);
-  m_timer1.start();
+  // Let the farewell sound play out before the program ends.
+  if (alwaysWait || m_sounds.SoundOn())
+    m_timer1.start();
+  else
+    QApplication::quit();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   if (!m_exiting) {
-    StartExit();
+    StartExit(false);
     event->ignore();
     return;
   }

@@ -21,11 +21,12 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class SoundSystem;
 
 class GameWindow : public QMainWindow, private GameHooks {
   Q_OBJECT
 public:
-  GameWindow(Feedback& feedback, DiceRandom& random, const QString& workDir,
+  GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& sounds, const QString& workDir,
              QWidget* parent = nullptr);
   ~GameWindow() override;
 
@@ -70,9 +71,12 @@ private:
   void OnToggleAnimation();
   void OnHuesChosen(int entry);
   void OnSpeedChosen(int entry);
-  void StartExit();
+  // The Exit button and the close box skip the farewell delay when sound is
+  // off; the Exit menu item always waits for it.
+  void StartExit(bool alwaysWait);
 
   Feedback& m_feedback;
+  SoundSystem& m_sounds;
   QString m_workDir;
   HonourRollStore m_honourRolls;  // the one store of the run; session rolls live here
   Game m_game;

@@ -5,6 +5,9 @@
 #include "app/game_window.h"
 #include "app/qt_feedback.h"
 #include "play/dice_random.h"
+#include "sound/default_sound_files.h"
+#include "sound/qt_wave_player.h"
+#include "sound/sound_system.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,9 +18,13 @@ int main(int argc, char** argv) {
   const QString workDir = GameDataDirectory();
   QDir::setCurrent(workDir);
 
+  EnsureDefaultSoundFiles(workDir);
   QtFeedback feedback;
+  QtWavePlayer wavePlayer;
+  SoundSystem sounds(wavePlayer, feedback, workDir);
+  feedback.SetSoundSink([&sounds](SoundEvent event) { sounds.PlaySoundEvent(event); });
   ClockRandom random;
-  GameWindow window(feedback, random, workDir);
+  GameWindow window(feedback, random, sounds, workDir);
   window.show();
   return app.exec();
 }

@@ -15,14 +15,16 @@
 #include "app/game_window.h"
 #include "app/twips.h"
 #include "play/dice_widget.h"
+#include "sound/sound_system.h"
 #include "recording_feedback.h"
+#include "recording_wave_player.h"
 #include "scripted_random.h"
 
 namespace {
 
 class GameWindowTest : public ::testing::Test {
 protected:
-  GameWindowTest() : window(feedback, random, dir.path()) {
+  GameWindowTest() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
     startupMessages = feedback.messages;
     feedback.clear();
     window.grab();
@@ -65,6 +67,8 @@ protected:
   QTemporaryDir dir;
   RecordingFeedback feedback;
   ScriptedRandom random;
+  RecordingWavePlayer player;
+  SoundSystem sounds;
   GameWindow window;
   QStringList startupMessages;
 };
@@ -288,7 +292,8 @@ namespace {
 // A first start tells the player the score file is missing, once, and creates it.
 TEST_F(GameWindowTest, FirstStartCreatesTheScoreFile) {
   EXPECT_EQ(startupMessages,
-            QStringList{"Pentaroscores.dat file not found - all high scores from previous sessions lost."});
+            (QStringList{"Pentaroscores.dat file not found - all high scores from previous sessions lost.",
+                         "Sound scheme file (sndschemes.txt) not found - loading default sounds"}));
   EXPECT_TRUE(QFile::exists(dir.filePath("pentaroscores.dat")));
   Action("mnuNewGame")->trigger();
   EXPECT_TRUE(feedback.messages.isEmpty());
@@ -350,6 +355,24 @@ TEST_F(GameWindowTest, HighScoresMenuOpensTheHallOfFame) {
   Action("mnuHighScores")->trigger();
   EXPECT_TRUE(opened);
   EXPECT_EQ(feedback.soundNames(), QStringList{"Click on Menu"});
+}
+
+}  // namespace
+
+namespace {
+
+// The Sound Schemes menu shows the default scheme, checked, and nine unused slots.
+TEST_F(GameWindowTest, SoundSchemesMenuShowsTheSchemes) {
+  EXPECT_EQ(Action("mnuSnds(0)")->text(), QStringLiteral("Tarvo's Sounds"));
+  EXPECT_TRUE(Action("mnuSnds(0)")->isChecked());
+  EXPECT_EQ(Action("mnuSnds(9)")->text(), QStringLiteral("Unused"));
+  EXPECT_EQ(Action("mnuDefSnds")->text(), QStringLiteral("Set Default &Sounds"));
+  EXPECT_TRUE(window.findChild<QMenu*>("mnuSetDefaults")->actions().contains(Action("mnuDefSnds")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("sndschemes.txt")));
+  Action("mnuSnds(3)")->trigger();
+  EXPECT_EQ(sounds.CurrentScheme(), 3);
+  ASSERT_FALSE(player.played.isEmpty());
+  EXPECT_TRUE(player.played.last().endsWith("/Sound Files/TPMnuClk.wav")) << "the click of the scheme before the choice";
 }
 
 }  // namespace
