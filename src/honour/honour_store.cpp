@@ -228,7 +228,9 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
   } else if (!QFileInfo::exists(path)) {
     feedback.ShowMessage(QStringLiteral(
         "Pentaroscores.dat file not found - all high scores from previous sessions lost."));
-    ReplaceFile(path, QByteArray(), nullptr);
+    // In a folder that cannot take the file the message would come back at
+    // every new game; keep trying silently, as after a failed save.
+    if (!ReplaceFile(path, QByteArray(), nullptr)) store.SetUnsavedChanges(true);
   } else if (const std::optional<QByteArray> text = ReadHead(path)) {
     ReadHonourRolls(*text, store);
   } else {

@@ -302,6 +302,16 @@ TEST_F(HonourFileTest, MissingFileIsReportedOnceAndCreatedEmpty) {
   EXPECT_EQ(m_feedback.messages.size(), 1);
 }
 
+// A missing file that cannot be created is reported once per run, not at every new game.
+TEST_F(HonourFileTest, MissingFileInAnUnwritableFolderIsReportedOnce) {
+  QFile plain(m_dir.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  const QString folder = m_dir.filePath(QStringLiteral("plain/folder"));
+  HonourRollStore store;
+  for (int game = 0; game < 3; ++game) LoadHonourRolls(store, folder, Today, m_feedback);
+  EXPECT_EQ(m_feedback.messages, QStringList{MissingMessage});
+}
+
 // A file that is there but cannot be read is said so, and is not replaced by an empty one.
 TEST_F(HonourFileTest, UnreadableFileIsReportedAndLeftAlone) {
   ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("pentaroscores.dat")));
