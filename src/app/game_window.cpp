@@ -56,8 +56,8 @@ QFrame* MakeFrame(QWidget* parent, const char* name, QRect twips) {
   return frame;
 }
 
-struct LabelSpec {
-  LabelSpec(QString name, QRect place, QString caption, QFont font,
+struct LabelDesign {
+  LabelDesign(QString name, QRect place, QString caption, QFont font,
             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QString tooltip = {},
             bool border = false)
       : name(std::move(name)), place(place), caption(std::move(caption)), font(std::move(font)),
@@ -72,14 +72,14 @@ struct LabelSpec {
   bool border;
 };
 
-ClickLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
-  auto* label = new ClickLabel(spec.caption, parent);
-  label->setObjectName(spec.name);
-  label->setGeometry(spec.place);
-  label->setFont(spec.font);
-  label->setAlignment(spec.align);
-  label->setToolTip(spec.tooltip);
-  if (spec.border) {
+ClickLabel* MakeLabel(QWidget* parent, const LabelDesign& design) {
+  auto* label = new ClickLabel(design.caption, parent);
+  label->setObjectName(design.name);
+  label->setGeometry(design.place);
+  label->setFont(design.font);
+  label->setAlignment(design.align);
+  label->setToolTip(design.tooltip);
+  if (design.border) {
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
   }
@@ -195,25 +195,25 @@ void GameWindow::BuildDice(QWidget* central) {
 }
 
 void GameWindow::BuildButtons(QWidget* central) {
-  struct ButtonSpec {
+  struct ButtonDesign {
     const char* name;
     int top;
     const char* icon;
     const char* tooltip;
   };
-  const std::array<ButtonSpec, 4> specs{{
+  const std::array<ButtonDesign, 4> designs{{
       {"cmdExit", 120, ":/exit.svg", "Exit the game"},
       {"cmdScores", 1200, ":/scores.svg", "Show High Scores"},
       {"cmdOops", 2280, ":/undo.svg", "Oops - Undo that"},
       {"cmdNewGame", 3360, ":/new_game.svg", "Start a new game"},
   }};
-  for (size_t i = 0; i < specs.size(); ++i) {
+  for (size_t i = 0; i < designs.size(); ++i) {
     auto* button = new QPushButton(central);
-    button->setObjectName(QLatin1String(specs[i].name));
-    button->setGeometry(TwipRect(7440, specs[i].top, 855, 855));
-    button->setIcon(QIcon(QLatin1String(specs[i].icon)));
+    button->setObjectName(QLatin1String(designs[i].name));
+    button->setGeometry(TwipRect(7440, designs[i].top, 855, 855));
+    button->setIcon(QIcon(QLatin1String(designs[i].icon)));
     button->setIconSize(QSize(Twips(855) - 10, Twips(855) - 10));
-    button->setToolTip(QLatin1String(specs[i].tooltip));
+    button->setToolTip(QLatin1String(designs[i].tooltip));
     m_buttons[i] = button;
   }
   m_cmdOops = m_buttons[2];
