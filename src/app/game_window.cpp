@@ -1,22 +1,20 @@
 #include "app/game_window.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/click_label.h"
+#include "app/control_names.h"
 #include "app/fonts.h"
 #include "app/twips.h"
 #include "honour/hall_of_fame_dialog.h"
 #include "honour/ranking.h"
 #include "play/dice_widget.h"
 #include "settings/animation_options.h"
-#include "sound/sound_menu.h"
 #include "sound/sound_system.h"
 
 namespace {
@@ -27,9 +25,6 @@ constexpr int BoxWidth = 372;
 constexpr int CellHeight = 252;
 constexpr std::array<int, 3> kTotalsLefts{1440, 1920, 2400};
 
-QString Indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 QColor FromBgr(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -294,72 +289,6 @@ void GameWindow::BuildLowerTotals(QWidget* central) {
   }
 }
 
-QMenu* GameWindow::AddMenu(QMenu* parent, const QString& name, const QString& caption) {
-  QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-  menu->setObjectName(name);
-  connect(menu, &QMenu::aboutToShow, this,
-          [this] { m_feedback.PlaySoundEvent(SoundEvent::SndMenuDrop); });
-  return menu;
-}
-
-void GameWindow::BuildMenus() {
-  QMenu* file = AddMenu(nullptr, "mnuFile", "&File");
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"), this, &GameWindow::OnNewGameMenu);
-  newGame->setObjectName(QStringLiteral("mnuNewGame"));
-  newGame->setShortcut(Qt::Key_F2);
-  newGame->setShortcutContext(Qt::ApplicationShortcut);
-  QAction* highScores =
-      file->addAction(QStringLiteral("&High Scores"), this, &GameWindow::OnHighScoresMenu);
-  highScores->setObjectName(QStringLiteral("mnuHighScores"));
-  QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
-  QAction* exit = file->addAction(QStringLiteral("&Exit"), this, [this] { StartExit(true); });
-  exit->setObjectName(QStringLiteral("mnuExit"));
-
-  QMenu* options = AddMenu(nullptr, "mnuOptions", "&Options");
-  QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
-  auto* variantGroup = new QActionGroup(this);
-  for (int v = 0; v < VariantCount; ++v) {
-    QAction* item = variants->addAction(VariantMenuCaption(static_cast<GameVariant>(v)));
-    item->setObjectName(Indexed("mnuVariant", v));
-    item->setCheckable(true);
-    variantGroup->addAction(item);
-    connect(item, &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
-    m_mnuVariant[v] = item;
-  }
-
-  new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", "&Sound Schemes"), setDefaults, this);
-  BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", "&Animation"));
-}
-
-void GameWindow::BuildAnimationMenu(QMenu* menu) {
-  m_mnuOnOff = menu->addAction(QStringLiteral("&On/Off"), this, &GameWindow::OnToggleAnimation);
-  m_mnuOnOff->setObjectName(QStringLiteral("mnuOnOff"));
-  QMenu* hues = AddMenu(menu, "mnuClrsToChange", "# Of &Hues in Roll");
-  QMenu* speeds = AddMenu(menu, "mnuSpeeds", "&Speed");
-  auto* hueGroup = new QActionGroup(this);
-  auto* speedGroup = new QActionGroup(this);
-  for (int entry = 0; entry < AnimationChoiceCount; ++entry) {
-    m_mnuClrs[entry] = hues->addAction(HueCaption(entry));
-    m_mnuClrs[entry]->setObjectName(Indexed("mnuClrs", entry));
-    m_mnuClrs[entry]->setCheckable(true);
-    hueGroup->addAction(m_mnuClrs[entry]);
-    connect(m_mnuClrs[entry], &QAction::triggered, this, [this, entry] {
-      m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
-      OnHuesChosen(entry);
-    });
-    m_mnuSpeed[entry] = speeds->addAction(SpeedCaption(entry));
-    m_mnuSpeed[entry]->setObjectName(Indexed("mnuSpeed", entry));
-    m_mnuSpeed[entry]->setCheckable(true);
-    speedGroup->addAction(m_mnuSpeed[entry]);
-    connect(m_mnuSpeed[entry], &QAction::triggered, this, [this, entry] {
-      m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
-      OnSpeedChosen(entry);
-    });
-  }
-  m_mnuOnOff->setText(m_game.state().AnimationOn ? QStringLiteral("Turn &Off")
-                                                  : QStringLiteral("Turn &On"));
-}
-
 // The default colour set; right-click recolouring builds on the same parts.
 void GameWindow::ApplyDefaultColours() {
   const QColor darkGreen = FromBgr(0x00004000);
@@ -495,12 +424,6 @@ void GameWindow::OnNewGameButton() {
   m_cmdRollEm->setFocus();
 }
 
-void GameWindow::OnNewGameMenu() {
-  m_game.InitialiseRoutine();
-  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
-  Render();
-}
-
 void GameWindow::OpenHallOfFame(const std::function<void()>& onOpened) {
   ShowHallOfFame(this, m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_workDir,
                  m_feedback, onOpened);
@@ -509,34 +432,6 @@ void GameWindow::OpenHallOfFame(const std::function<void()>& onOpened) {
 void GameWindow::OnScoresButton() {
   m_feedback.PlaySoundEvent(SoundEvent::SndShowScores);
   OpenHallOfFame();
-}
-
-void GameWindow::OnHighScoresMenu() {
-  OpenHallOfFame([this] { m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu); });
-}
-
-void GameWindow::OnVariantChosen(int index) {
-  m_game.SelectVariant(index);
-  m_mnuVariant[index]->setChecked(true);
-  ApplyLayout();
-  Render();
-}
-
-void GameWindow::OnToggleAnimation() {
-  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
-  GameState& state = m_game.mutableState();
-  state.AnimationOn = !state.AnimationOn;
-  m_mnuOnOff->setText(state.AnimationOn ? QStringLiteral("Turn &Off") : QStringLiteral("Turn &On"));
-}
-
-void GameWindow::OnHuesChosen(int entry) {
-  m_game.mutableState().AnimStep = HueStep(entry);
-  m_mnuClrs[entry]->setChecked(true);
-}
-
-void GameWindow::OnSpeedChosen(int entry) {
-  m_game.mutableState().AnimInterval = SpeedInterval(entry);
-  m_mnuSpeed[entry]->setChecked(true);
 }
 
 void GameWindow::StartExit(bool alwaysWait) {
