@@ -9,6 +9,17 @@
 #include "sound/sound_menu.h"
 #include "sound/sound_system.h"
 
+namespace {
+// One entry of a selection group: checkable, and exactly one of the group checked.
+QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& caption, const QString& name) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(name);
+  item->setCheckable(true);
+  group->addAction(item);
+  return item;
+}
+}  // namespace
+
 QMenu* GameWindow::AddMenu(QMenu* parent, const QString& name, const QString& caption) {
   QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
   menu->setObjectName(name);
@@ -34,12 +45,9 @@ void GameWindow::BuildMenus() {
   QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
   auto* variantGroup = new QActionGroup(this);
   for (int v = 0; v < VariantCount; ++v) {
-    QAction* item = variants->addAction(VariantMenuCaption(static_cast<GameVariant>(v)));
-    item->setObjectName(Indexed("mnuVariant", v));
-    item->setCheckable(true);
-    variantGroup->addAction(item);
-    connect(item, &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
-    m_mnuVariant[v] = item;
+    m_mnuVariant[v] = AddChoice(variants, variantGroup, VariantMenuCaption(static_cast<GameVariant>(v)),
+                                Indexed("mnuVariant", v));
+    connect(m_mnuVariant[v], &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
   }
 
   new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", "&Sound Schemes"), setDefaults, this);
@@ -54,18 +62,12 @@ void GameWindow::BuildAnimationMenu(QMenu* menu) {
   auto* hueGroup = new QActionGroup(this);
   auto* speedGroup = new QActionGroup(this);
   for (int entry = 0; entry < AnimationChoiceCount; ++entry) {
-    m_mnuClrs[entry] = hues->addAction(HueCaption(entry));
-    m_mnuClrs[entry]->setObjectName(Indexed("mnuClrs", entry));
-    m_mnuClrs[entry]->setCheckable(true);
-    hueGroup->addAction(m_mnuClrs[entry]);
+    m_mnuClrs[entry] = AddChoice(hues, hueGroup, HueCaption(entry), Indexed("mnuClrs", entry));
     connect(m_mnuClrs[entry], &QAction::triggered, this, [this, entry] {
       m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
       OnHuesChosen(entry);
     });
-    m_mnuSpeed[entry] = speeds->addAction(SpeedCaption(entry));
-    m_mnuSpeed[entry]->setObjectName(Indexed("mnuSpeed", entry));
-    m_mnuSpeed[entry]->setCheckable(true);
-    speedGroup->addAction(m_mnuSpeed[entry]);
+    m_mnuSpeed[entry] = AddChoice(speeds, speedGroup, SpeedCaption(entry), Indexed("mnuSpeed", entry));
     connect(m_mnuSpeed[entry], &QAction::triggered, this, [this, entry] {
       m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
       OnSpeedChosen(entry);
