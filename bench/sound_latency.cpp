@@ -90,26 +90,6 @@ double OnsetInFile(const QString& path) {
   return 0.0;
 }
 
-void WriteClick(const QString& path) {
-  QByteArray pcm;
-  for (int i = 0; i < kRate / 10; ++i) {
-    const auto v = static_cast<qint16>(8192 * std::sin(2 * M_PI * 1000 * i / kRate));
-    pcm += static_cast<char>(v & 0xff);
-    pcm += static_cast<char>((v >> 8) & 0xff);
-  }
-  QByteArray wave = "RIFF";
-  const auto le = [&wave](quint32 value, int bytes) {
-    for (int b = 0; b < bytes; ++b) wave += static_cast<char>((value >> (8 * b)) & 0xff);
-  };
-  le(36 + pcm.size(), 4);
-  wave += "WAVEfmt ";
-  le(16, 4), le(1, 2), le(1, 2), le(kRate, 4), le(kRate * 2, 4), le(2, 2), le(16, 2);
-  wave += "data";
-  le(pcm.size(), 4);
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(wave + pcm);
-}
-
 // Sounds go to the sound system; messages and questions (a missing honour
 // roll file, say) must not stop the clock with a modal box.
 class QuietFeedback : public Feedback {
@@ -189,7 +169,7 @@ int main(int argc, char** argv) {
 
   QTemporaryDir work;
   const QString click = work.filePath(QStringLiteral("click.wav"));
-  WriteClick(click);
+  WriteTestTone(click, 1000, 0.1);
   const QString roll = QCoreApplication::applicationDirPath() + QStringLiteral("/Sound Files/TPRollDice.wav");
 
   if (!pulse->StartRecording({QStringLiteral("--raw")})) {

@@ -348,7 +348,7 @@ void GameWindow::ApplyLayout() {
 
 void GameWindow::RenderDice() {
   const DiceSet& dice = m_game.dice();
-  const int diceCount = m_game.rules().DiceCount ? m_game.rules().DiceCount : m_game.LastDie() + 1;
+  const int diceCount = m_game.LastDie() + 1;
   for (int die = 0; die < DiceSlots; ++die)
     m_dice[die]->setLook(dice.Background[die], dice.ShownFace[die], diceCount);
 }

@@ -62,7 +62,6 @@ void Game::InitialiseRoutine() {
   m_state.BoxesFilled = 0;
   m_state.JustScored = false;
   m_state.FirstRollPending = true;
-  m_state.GameOver = false;
   m_hooks.LoadHonourRolls();
   SetRollEnabled(true);
   m_window.RollNumber = QString::number(m_state.RollsLeft);
@@ -267,7 +266,6 @@ void Game::EndGame() {
   m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
   m_state.UndoAvailable = false;
   m_window.RollNumber = QStringLiteral("0");
-  m_state.GameOver = true;
   m_hooks.RecordFinishedGame(PlayerName, m_scoring.GameTotal);
 }
 

@@ -66,7 +66,6 @@ struct GameState {
   bool FudgeLeftPress = false;
   bool FudgeUsed = false;
   bool ChangingPlayer = false;
-  bool GameOver = false;
 };
 
 // Which control should take the keyboard focus after the last call.

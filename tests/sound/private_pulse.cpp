@@ -8,6 +8,8 @@
 
 #include <sys/prctl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 
 namespace {
@@ -126,4 +128,27 @@ double SoxRms(const QString& wavPath) {
   const QRegularExpressionMatch m =
       QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.eE+-]+)")).match(report);
   return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+void WriteTestTone(const QString& path, double hertz, double seconds) {
+  constexpr int rate = 44100;
+  const int frames = static_cast<int>(seconds * rate);
+  QByteArray pcm;
+  for (int i = 0; i < frames; ++i) {
+    const double fade = std::min({1.0, i / 44.1, (frames - 1 - i) / 44.1});
+    const auto v = static_cast<qint16>(std::lround(8192 * fade * std::sin(2 * M_PI * hertz * i / rate)));
+    pcm += static_cast<char>(v & 0xff);
+    pcm += static_cast<char>((v >> 8) & 0xff);
+  }
+  QByteArray header = "RIFF";
+  const auto le = [&header](quint32 value, int bytes) {
+    for (int b = 0; b < bytes; ++b) header += static_cast<char>((value >> (8 * b)) & 0xff);
+  };
+  le(36 + pcm.size(), 4);
+  header += "WAVEfmt ";
+  le(16, 4), le(1, 2), le(1, 2), le(rate, 4), le(rate * 2, 4), le(2, 2), le(16, 2);
+  header += "data";
+  le(pcm.size(), 4);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(header + pcm);
 }

@@ -46,3 +46,7 @@ private:
 
 // The RMS amplitude sox finds in a wave file (0..1), or -1 when sox fails.
 double SoxRms(const QString& wavPath);
+
+// Writes a mono 16-bit 44.1 kHz sine tone at -12 dBFS, with 1 ms fades so it
+// starts and ends without a click: what the audio checks play and look for.
+void WriteTestTone(const QString& path, double hertz, double seconds);

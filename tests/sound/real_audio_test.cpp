@@ -33,29 +33,6 @@ double AudibleSeconds(const DecodedWave& wave) {
   return first < 0 ? 0.0 : static_cast<double>(last - first) / wave.Channels / wave.SampleRate;
 }
 
-// A 440 Hz tone at -12 dBFS, full level up to its last millisecond.
-void WriteTone(const QString& path, double seconds) {
-  const int frames = static_cast<int>(seconds * 44100);
-  QByteArray pcm;
-  for (int i = 0; i < frames; ++i) {
-    const double fade = std::min({1.0, i / 44.1, (frames - 1 - i) / 44.1});
-    const auto v = static_cast<qint16>(std::lround(8192 * fade * std::sin(2 * M_PI * 440 * i / 44100.0)));
-    pcm += static_cast<char>(v & 0xff);
-    pcm += static_cast<char>((v >> 8) & 0xff);
-  }
-  QByteArray header = "RIFF";
-  const auto le = [&header](quint32 value, int bytes) {
-    for (int b = 0; b < bytes; ++b) header += static_cast<char>((value >> (8 * b)) & 0xff);
-  };
-  le(36 + pcm.size(), 4);
-  header += "WAVEfmt ";
-  le(16, 4), le(1, 2), le(1, 2), le(44100, 4), le(88200, 4), le(2, 2), le(16, 2);
-  header += "data";
-  le(pcm.size(), 4);
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly)) file.write(header + pcm);
-}
-
 class RealAudio : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -118,7 +95,7 @@ TEST_F(RealAudio, DefaultSoundIsHeard) {
 // A sound loud to its very last sample is heard to the end, not cut where the output stops.
 TEST_F(RealAudio, SoundIsHeardToItsLastSample) {
   const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
-  WriteTone(tone, 0.3);
+  WriteTestTone(tone, 440, 0.3);
   const std::optional<DecodedWave> heard = ReadWaveFile(Record(tone));
   ASSERT_TRUE(heard.has_value());
   EXPECT_GE(AudibleSeconds(*heard), 0.3 - 0.01) << "the end of the sound was cut";
