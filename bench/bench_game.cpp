@@ -1,7 +1,8 @@
 // Whole games played headless with random holds and random boxes, per variant.
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "play/game.h"
@@ -15,33 +16,50 @@ public:
   void StopAnimationTimer() override {}
 };
 
+// SplitMix64: a fixed, cheap sequence, so the figure is the game's and not the
+// generator's (a Mersenne Twister took a third of the run).
+class FastSequence {
+public:
+  explicit FastSequence(std::uint64_t seed) : m_state(seed) {}
+  std::uint64_t operator()() {
+    std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+
+private:
+  std::uint64_t m_state;
+};
+
 class SeededRandom : public DiceRandom {
 public:
   void Reseed() override {}
-  double Next() override { return m_uniform(m_engine); }
+  double Next() override { return static_cast<double>(m_sequence() >> 11) * 0x1.0p-53; }
 
 private:
-  std::mt19937 m_engine{12345};
-  std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+  FastSequence m_sequence{12345};
 };
 
-void PlayOneGame(Game& game, std::mt19937& choices) {
-  const int boxes = game.rules().LastTurn + 1;
-  const int rows = game.rules().LastRow + 1;
-  const int columns = game.rules().LastColumn + 1;
-  std::vector<int> empty;
-  for (int turn = 0; turn < boxes; ++turn) {
+// Plays every turn of one game: one to three rolls with random holds, then a
+// random empty box. The empty boxes are kept in a list rather than searched
+// for, so the driver costs little beside the game.
+void PlayOneGame(Game& game, FastSequence& choices, std::vector<int>& empty) {
+  empty.clear();
+  for (int col = 0; col <= game.rules().LastColumn; ++col)
+    for (int row = 0; row <= game.rules().LastRow; ++row) empty.push_back(BoxIndex(row, col));
+  while (!empty.empty()) {
     const int rolls = 1 + static_cast<int>(choices() % 3);
     for (int r = 0; r < rolls && game.window().RollEnabled; ++r) {
       game.RollDice();
       for (int die = 0; die <= game.LastDie(); ++die)
         if (choices() % 3 == 0) game.ToggleHold(die);
     }
-    empty.clear();
-    for (int col = 0; col < columns; ++col)
-      for (int row = 0; row < rows; ++row)
-        if (!game.sheet().Box(row, col)) empty.push_back(BoxIndex(row, col));
-    game.ClickBox(empty[choices() % empty.size()]);
+    const std::size_t pick = choices() % empty.size();
+    const int box = empty[pick];
+    empty[pick] = empty.back();
+    empty.pop_back();
+    game.ClickBox(box);
   }
 }
 
@@ -51,14 +69,21 @@ void BM_WholeGame(benchmark::State& state) {
   SeededRandom random;
   Game game(feedback, hooks, random);
   game.mutableState().AnimationOn = false;
-  game.SetCurrentVariant(static_cast<int>(state.range(0)));
+  const auto variant = static_cast<GameVariant>(state.range(0));
+  state.SetLabel(VariantCaption(variant).toStdString());
+  game.SetCurrentVariant(static_cast<int>(variant));
   game.SetUpSheet();
   game.SetRules();
-  std::mt19937 choices(99);
+  FastSequence choices(99);
+  std::vector<int> empty;
   long long totals = 0;
   for (auto _ : state) {
     game.InitialiseRoutine();
-    PlayOneGame(game, choices);
+    PlayOneGame(game, choices, empty);
+    if (game.state().BoxesFilled != BoxesToFill(variant)) {
+      state.SkipWithError("a game stopped before its sheet was full");
+      break;
+    }
     totals += game.scoring().GameTotal;
     benchmark::DoNotOptimize(totals);
   }

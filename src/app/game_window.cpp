@@ -11,6 +11,7 @@
 #include "app/control_names.h"
 #include "app/fonts.h"
 #include "app/twips.h"
+#include "app/window_captions.h"
 #include "honour/hall_of_fame_dialog.h"
 #include "honour/ranking.h"
 #include "play/dice_widget.h"
@@ -358,23 +359,23 @@ void GameWindow::Render() {
   const WindowState& w = m_game.window();
   const ScoreSheet& sheet = m_game.sheet();
   m_cmdRollEm->setEnabled(w.RollEnabled);
-  m_lblRollNumber->setText(w.RollNumber);
-  m_lblGreeting->setText(w.Greeting);
+  m_lblRollNumber->setText(RollNumberCaption(w));
+  m_lblGreeting->setText(GreetingCaption(w));
   QFont greetingFont = m_lblGreeting->font();
   greetingFont.setPointSizeF(w.GreetingPointSize);
   m_lblGreeting->setFont(greetingFont);
   m_lblFudge->setVisible(w.FudgeLabelVisible);
   m_lblProgScore->setText(CellText(sheet.ProgScore));
   for (int row = 0; row < SheetRows; ++row) {
-    m_lblScoreValue[row]->setText(w.ScoreValueCaption[row]);
-    m_lblPrompt[row]->setText(w.PromptCaption[row]);
+    m_lblScoreValue[row]->setText(ScoreValueCaption(w, row));
+    m_lblPrompt[row]->setText(PromptCaption(w, row));
     m_lblPrompt[row]->setVisible(w.PromptVisible[row]);
   }
   for (int box = 0; box <= LastBox; ++box) m_lblStoredResult[box]->setText(CellText(sheet.StoredResult[box]));
   for (int col = 0; col < SheetColumns; ++col) {
     m_lblTtlUpperScore[col]->setText(CellText(sheet.TtlUpperScore[col]));
     m_lblTtlUpperBonus[col]->setText(CellText(sheet.TtlUpperBonus[col]));
-    m_lblTtlUpperBonus[col]->setToolTip(m_game.scoring().UpperBonusTooltip[col]);
+    m_lblTtlUpperBonus[col]->setToolTip(UpperBonusTooltip(m_game.scoring(), col));
     m_lblTtlLowerScore[col]->setText(CellText(sheet.TtlLowerScore[col]));
     m_lblPntrBonus[col]->setText(CellText(sheet.PntrBonus[col]));
     m_lblTtlColumnScore[col]->setText(CellText(sheet.TtlColumnScore[col]));

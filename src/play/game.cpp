@@ -25,7 +25,7 @@ void Game::SetUpSheet() {
     m_rules.LastDie = sixDice ? 5 : 4;
     m_rules.LastRow = sixDice ? 19 : 12;
     for (int row = UpperRows; row <= m_rules.LastRow; ++row)
-      m_window.ScoreValueCaption[row] = sixDice ? SixDiceRowCaption(row) : ClassicRowCaption(row);
+      m_window.ScoreValueSheet[row] = sixDice ? CaptionSheet::SixDice : CaptionSheet::Classic;
   }
   InitialiseRoutine();
 }
@@ -64,8 +64,8 @@ void Game::InitialiseRoutine() {
   m_state.FirstRollPending = true;
   m_hooks.LoadHonourRolls();
   SetRollEnabled(true);
-  m_window.RollNumber = QString::number(m_state.RollsLeft);
-  for (int row = 0; row <= m_rules.LastRow; ++row) m_window.PromptCaption[row].clear();
+  m_window.RollNumber = m_state.RollsLeft;
+  for (int row = 0; row <= m_rules.LastRow; ++row) m_window.PromptShown[row].reset();
   m_state.FudgeOn = false;
   m_window.FudgeLabelVisible = false;
   m_facts.PentaroBonusOpen = false;
@@ -75,7 +75,7 @@ void Game::InitialiseRoutine() {
 }
 
 void Game::SetUpperCaptions() {
-  for (int row = 0; row < UpperRows; ++row) m_window.ScoreValueCaption[row] = ClassicRowCaption(row);
+  for (int row = 0; row < UpperRows; ++row) m_window.ScoreValueSheet[row] = CaptionSheet::Classic;
 }
 
 // --- The roll ----------------------------------------------------------------
@@ -98,7 +98,7 @@ void Game::RollDice() {
   RollUnheldDice();
   SaveHolds();
   m_state.RollsLeft -= 1;
-  m_window.RollNumber = QString::number(m_state.RollsLeft);
+  m_window.RollNumber = m_state.RollsLeft;
   SetRollEnabled(false);
   if (m_state.AnimationOn) {
     m_state.RollInProgress = true;
@@ -254,7 +254,7 @@ void Game::StartNextTurn() {
     m_state.RollsLeft += 3;
   else
     m_state.RollsLeft = 3;
-  m_window.RollNumber = QString::number(m_state.RollsLeft);
+  m_window.RollNumber = m_state.RollsLeft;
   m_state.BoxesFilled += 1;
   ClearSavedHolds();
   if (m_state.BoxesFilled > m_rules.LastTurn) EndGame();
@@ -265,7 +265,7 @@ void Game::EndGame() {
   SetRollEnabled(false);
   m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
   m_state.UndoAvailable = false;
-  m_window.RollNumber = QStringLiteral("0");
+  m_window.RollNumber = 0;
   m_hooks.RecordFinishedGame(PlayerName, m_scoring.GameTotal);
 }
 
@@ -301,7 +301,7 @@ void Game::ClearPromptValues() {
 
 void Game::DisplayPromptValues() {
   for (int row = 0; row <= m_rules.LastRow; ++row)
-    m_window.PromptCaption[row] = QString::number(m_prompts[row]);
+    m_window.PromptShown[row] = m_prompts[row];
 }
 
 void Game::HidePrompts() { m_window.PromptVisible.fill(false); }
@@ -311,12 +311,14 @@ void Game::ShowPrompts() {
 }
 
 void Game::ShowGreeting() {
-  m_window.Greeting = QStringLiteral("Good luck, ") + PlayerName + QStringLiteral(" !");
+  m_window.Greeting = GreetingLine::GoodLuck;
+  m_window.GreetingName = PlayerName;
   m_window.GreetingPointSize = 16;
 }
 
 void Game::ShowRankingMessage(const QString& message) {
-  m_window.Greeting = message;
+  m_window.Greeting = GreetingLine::Ranking;
+  m_window.RankingMessage = message;
   m_window.GreetingPointSize = 12;
 }
 

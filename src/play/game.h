@@ -42,14 +42,25 @@ public:
   }
 };
 
-// What the window shows beside the dice and the sheet.
+// Which sheet's caption a row of lblScoreValue shows; a row keeps the caption
+// it was last given, so rows below the sheet in force keep an old one.
+enum class CaptionSheet : quint8 { None, Classic, SixDice };
+
+// What heads the greeting label: nothing yet, good luck to the player, or the
+// honour rolls' word on the game just finished.
+enum class GreetingLine : quint8 { None, GoodLuck, Ranking };
+
+// What the window shows beside the dice and the sheet, as numbers and flags;
+// the window makes the captions from them when it renders.
 struct WindowState {
   bool RollEnabled = true;
-  QString RollNumber;                    // lblRollNumber
-  QString Greeting;                      // LblGreeting
+  int RollNumber = 0;                                // lblRollNumber
+  GreetingLine Greeting = GreetingLine::None;        // LblGreeting
+  QString GreetingName;                              // the player wished good luck
+  QString RankingMessage;                            // shown while Greeting is Ranking
   int GreetingPointSize = 16;
-  std::array<QString, SheetRows> ScoreValueCaption;  // lblScoreValue(0..19)
-  std::array<QString, SheetRows> PromptCaption;      // lblPrompt(0..19)
+  std::array<CaptionSheet, SheetRows> ScoreValueSheet{};  // lblScoreValue(0..19)
+  std::array<Cell, SheetRows> PromptShown{};         // lblPrompt(0..19); empty is blank
   std::array<bool, SheetRows> PromptVisible{};
   bool FudgeLabelVisible = false;
 };

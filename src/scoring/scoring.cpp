@@ -67,11 +67,7 @@ void ScoreBox(ScoringState& s, const RuleSet& rules, const PromptValues& prompts
 
 void UpdateBonusTooltips(ScoringState& s, const RuleSet& rules) {
   for (int k = 0; k < SheetColumns; ++k) {
-    if (s.Sheet.TtlUpperBonus[k]) {
-      s.UpperBonusTooltip[k] = QStringLiteral("Bonus Scored");
-    } else {
-      const int needed = rules.UpperBonusThreshold - CellValue(s.Sheet.TtlUpperScore[k]);
-      s.UpperBonusTooltip[k] = QString::number(needed) + QStringLiteral(" more needed to score bonus!");
-    }
+    s.UpperBonusScored[k] = s.Sheet.TtlUpperBonus[k].has_value();
+    s.UpperBonusNeeded[k] = rules.UpperBonusThreshold - CellValue(s.Sheet.TtlUpperScore[k]);
   }
 }

@@ -2,8 +2,6 @@
 // bonus, the adjusted totals and the game total.
 #pragma once
 
-#include <QString>
-
 #include <array>
 
 #include "app/feedback.h"
@@ -20,7 +18,10 @@ struct ScoringState {
   bool UpperBoxScored = false;
   bool LowerSectionFull = false;
   bool PentaroBonusDue = false;
-  std::array<QString, SheetColumns> UpperBonusTooltip;  // of lblTtlUpperBonus(0..2)
+  // What the tooltips of lblTtlUpperBonus(0..2) tell: the bonus is scored, or
+  // how many upper points it still needs.
+  std::array<bool, SheetColumns> UpperBonusScored{};
+  std::array<int, SheetColumns> UpperBonusNeeded{};
 
   // A new game: every box and total empty.
   void Clear() { *this = ScoringState{}; }

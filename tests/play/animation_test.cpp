@@ -1,6 +1,7 @@
 // The roll animation: released dice sweep through shades of green, held dice stay.
 #include <gtest/gtest.h>
 
+#include "app/window_captions.h"
 #include "game_fixture.h"
 #include "settings/animation_options.h"
 
@@ -51,7 +52,7 @@ TEST_F(Animation, SweepsDownAndBackUp) {
   EXPECT_FALSE(hooks.timerRunning);
   EXPECT_EQ(game.dice().ShownFace, (std::array<int, 6>{1, 2, 3, 4, 5, 0}));
   EXPECT_EQ(game.dice().Background[0], ReleasedBlack);
-  EXPECT_EQ(game.window().PromptCaption[12], QStringLiteral("15"));
+  EXPECT_EQ(PromptCaption(game.window(), 12), QStringLiteral("15"));
 }
 
 // Held dice keep their faces and green backgrounds throughout; only released dice animate.

@@ -1,6 +1,7 @@
 // The turn: rolls, holds, the end of a turn, the hand-over to the next turn.
 #include <gtest/gtest.h>
 
+#include "app/window_captions.h"
 #include "game_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_P(RollsAcrossTurns, NextTurnHasTheRightRolls) {
   for (int i = 0; i < c.rollsUsed; ++i) Roll({});
   game.ClickBox(0);
   EXPECT_EQ(game.state().RollsLeft, c.rollsNextTurn);
-  EXPECT_EQ(game.window().RollNumber, QString::number(c.rollsNextTurn));
+  EXPECT_EQ(RollNumberCaption(game.window()), QString::number(c.rollsNextTurn));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +131,7 @@ TEST_F(TurnFlow, AllDiceHeldRefusesTheRoll) {
   EXPECT_EQ(feedback.soundNames(), QStringList{"Roll The Dice"});
   EXPECT_EQ(game.state().RollsLeft, 2);
   EXPECT_EQ(game.dice().DiceValues, valuesBefore);
-  EXPECT_EQ(game.window().Greeting, QStringLiteral("Good luck, Tester !"));
+  EXPECT_EQ(GreetingCaption(game.window()), QStringLiteral("Good luck, Tester !"));
   EXPECT_EQ(game.window().GreetingPointSize, 16);
   EXPECT_TRUE(game.window().RollEnabled);
 }
@@ -180,7 +181,7 @@ TEST_F(TurnFlow, LastRollEndsTheTurn) {
   Roll({1, 2, 3, 4, 6});
   EXPECT_EQ(feedback.soundNames(), (QStringList{"Roll The Dice", "End of Turn"}));
   EXPECT_FALSE(game.window().RollEnabled);
-  EXPECT_EQ(game.window().RollNumber, QStringLiteral("0"));
+  EXPECT_EQ(RollNumberCaption(game.window()), QStringLiteral("0"));
   EXPECT_TRUE(game.dice().DiceEnabled);
   for (int die = 0; die < 5; ++die) EXPECT_TRUE(game.dice().IsHeld(die));
   EXPECT_EQ(game.state().SavedHolds, (std::array<int, 6>{}));

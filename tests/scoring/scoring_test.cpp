@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/window_captions.h"
 #include "game_fixture.h"
 
 namespace {
@@ -28,13 +29,13 @@ TEST_F(Scoring, UpperBonusAtExactlyTheThreshold) {
   Turn({5, 5, 5, 1, 2}, 4);  // 15
   Turn({4, 4, 4, 1, 2}, 3);  // 12
   Turn({3, 3, 3, 1, 2}, 2);  // 9
-  EXPECT_EQ(game.scoring().UpperBonusTooltip[0], QStringLiteral("9 more needed to score bonus!"));
+  EXPECT_EQ(UpperBonusTooltip(game.scoring(), 0), QStringLiteral("9 more needed to score bonus!"));
   Turn({2, 2, 2, 1, 3}, 1);  // 6
   feedback.clear();
   Turn({1, 1, 1, 2, 3}, 0);  // 3 -> 63
   EXPECT_EQ(sheet().TtlUpperScore[0], 63);
   EXPECT_EQ(sheet().TtlUpperBonus[0], 35);
-  EXPECT_EQ(game.scoring().UpperBonusTooltip[0], QStringLiteral("Bonus Scored"));
+  EXPECT_EQ(UpperBonusTooltip(game.scoring(), 0), QStringLiteral("Bonus Scored"));
   EXPECT_EQ(feedback.soundNames(), (QStringList{"Roll The Dice", "Score The Roll", "Upper Bonus Scored"}));
   EXPECT_EQ(sheet().TtlColumnScore[0], 98);
   EXPECT_EQ(Total(), 98);
@@ -46,8 +47,8 @@ TEST_F(Scoring, TooltipCountsWhatIsMissing) {
   Start(GameVariant::ClassicTriple);
   Turn({6, 6, 6, 6, 6}, 5);  // 30
   Turn({5, 5, 5, 5, 1}, 4);  // 20 -> 50
-  EXPECT_EQ(game.scoring().UpperBonusTooltip[0], QStringLiteral("13 more needed to score bonus!"));
-  EXPECT_EQ(game.scoring().UpperBonusTooltip[1], QStringLiteral("63 more needed to score bonus!"));
+  EXPECT_EQ(UpperBonusTooltip(game.scoring(), 0), QStringLiteral("13 more needed to score bonus!"));
+  EXPECT_EQ(UpperBonusTooltip(game.scoring(), 1), QStringLiteral("63 more needed to score bonus!"));
 }
 
 // The six-dice sheet needs 84 for a bonus of 50.
@@ -174,7 +175,7 @@ TEST_F(Scoring, HiddenPromptsStillFollowTheDice) {
   game.HidePrompts();
   Roll({1, 2, 3, 4, 5, 6});
   EXPECT_FALSE(game.window().PromptVisible[0]);
-  EXPECT_EQ(game.window().PromptCaption[14], QStringLiteral("30"));
+  EXPECT_EQ(PromptCaption(game.window(), 14), QStringLiteral("30"));
   game.ShowPrompts();
   for (int row = 0; row < 20; ++row) EXPECT_TRUE(game.window().PromptVisible[row]);
 }
@@ -232,7 +233,7 @@ TEST_P(WholeGame, EndsAfterTheLastBoxWithTheRightTotal) {
   EXPECT_EQ(hooks.finishedName, QStringLiteral("Tester"));
   EXPECT_EQ(hooks.finishedTotal, c.total);
   EXPECT_EQ(Total(), c.total);
-  EXPECT_EQ(game.window().RollNumber, QStringLiteral("0"));
+  EXPECT_EQ(RollNumberCaption(game.window()), QStringLiteral("0"));
   EXPECT_FALSE(game.window().RollEnabled);
   EXPECT_FALSE(game.state().UndoAvailable);
   const QStringList sounds = feedback.soundNames();

@@ -1,6 +1,7 @@
 // The variants: their rules, the box numbering and what the sheet lays out.
 #include <gtest/gtest.h>
 
+#include "app/window_captions.h"
 #include "game_fixture.h"
 #include "scoring/rules.h"
 #include "scoring/sheet_layout.h"
@@ -100,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Corners, BoxNumbering,
 // The lower row captions follow the sheet; the upper ones are rewritten at every new game.
 TEST_F(GameFixture, RowCaptionsFollowTheSheet) {
   Start(GameVariant::SixDiceSingle);
-  EXPECT_EQ(game.window().ScoreValueCaption[6], QStringLiteral("1 Pair"));
-  EXPECT_EQ(game.window().ScoreValueCaption[15], QStringLiteral("Hut (2 + 3)"));
-  EXPECT_EQ(game.window().ScoreValueCaption[19], QStringLiteral("Chance"));
+  EXPECT_EQ(ScoreValueCaption(game.window(), 6), QStringLiteral("1 Pair"));
+  EXPECT_EQ(ScoreValueCaption(game.window(), 15), QStringLiteral("Hut (2 + 3)"));
+  EXPECT_EQ(ScoreValueCaption(game.window(), 19), QStringLiteral("Chance"));
   game.SelectVariant(1);
   EXPECT_EQ(feedback.soundNames(), QStringList{"Click on Menu"});
-  EXPECT_EQ(game.window().ScoreValueCaption[0], QStringLiteral("One's"));
-  EXPECT_EQ(game.window().ScoreValueCaption[8], QStringLiteral("Full House"));
-  EXPECT_EQ(game.window().ScoreValueCaption[12], QStringLiteral("Chance"));
+  EXPECT_EQ(ScoreValueCaption(game.window(), 0), QStringLiteral("One's"));
+  EXPECT_EQ(ScoreValueCaption(game.window(), 8), QStringLiteral("Full House"));
+  EXPECT_EQ(ScoreValueCaption(game.window(), 12), QStringLiteral("Chance"));
   EXPECT_EQ(game.rules().LastRow, 12);
   EXPECT_EQ(game.rules().LastTurn, 38);
 }
