@@ -1,5 +1,6 @@
 // A label that reports left clicks, double clicks and right presses: score
 // boxes score on a click, and parts of the window recolour on a right press.
+// A label without a tooltip shows none, never the tooltip of its frame.
 #pragma once
 
 #include <QLabel>
@@ -15,6 +16,7 @@ Q_SIGNALS:
   void rightPressed();
 
 protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "app/click_label.h"
 #include "app/control_names.h"
 #include "app/fonts.h"
@@ -26,6 +28,16 @@ constexpr int BoxWidth = 372;
 constexpr int CellHeight = 252;
 constexpr std::array<int, 3> kTotalsLefts{1440, 1920, 2400};
 
+
+// The window's client area: as large as the window, the design size at first.
+class DesignArea : public QWidget {
+public:
+  DesignArea(QSize designSize, QWidget* parent) : QWidget(parent), m_designSize(designSize) {}
+  QSize sizeHint() const override { return m_designSize; }
+
+private:
+  QSize m_designSize;
+};
 
 QColor FromBgr(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -126,6 +138,8 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   m_game.TakeFocusRequest();
   ApplyLayout();
   Render();
+  resize(sizeHint());
+  m_cmdRollEm->setFocus();
 }
 
 GameWindow::~GameWindow() = default;
@@ -133,9 +147,10 @@ GameWindow::~GameWindow() = default;
 // --- Building --------------------------------------------------------------------
 
 void GameWindow::BuildControls() {
-  auto* central = new QWidget(this);
+  // The whole client area, whatever the window's size, takes the window
+  // colour; the controls keep their design places from its top-left corner.
+  auto* central = new DesignArea(QSize(Twips(ClientWidth), Twips(ClientHeight)), this);
   central->setObjectName(QStringLiteral("centralArea"));
-  central->setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
   central->setFont(DefaultFont());
   setCentralWidget(central);
 
@@ -328,9 +343,16 @@ void GameWindow::ApplyDefaultColours() {
 void GameWindow::ApplyLayout() {
   const SheetLayout& l = m_game.layout();
   for (int die = 0; die < DiceSlots; ++die) PlaceOrHide(m_dice[die], l.dice[die].left, l.dice[die].top);
+  // frmLowerTotals overlaps the foot of the tall frames by a few twips: it
+  // lies under them, and they show only down to their last row, so that the
+  // borders of that row and of the lower totals both show.
+  const QRect lastRow = m_lblStoredResult[m_game.rules().LastRow]->geometry();
   for (QFrame* frame : {m_frmScoreDescription, m_frmScoreCol[0], m_frmScoreCol[1],
-                        m_frmScoreCol[2], m_frmPrompt})
+                        m_frmScoreCol[2], m_frmPrompt}) {
     frame->resize(frame->width(), Twips(l.tallFrameHeight));
+    frame->setMask(QRect(0, 0, frame->width(), std::min(frame->height(), lastRow.bottom() + 1)));
+  }
+  m_frmLowerTotals->stackUnder(m_frmScoreDescription);
   PlaceOrHide(m_frmScoreCol[1], l.scoreCol2Left, 120);
   PlaceOrHide(m_frmScoreCol[2], l.scoreCol3Left, 120);
   PlaceOrHide(m_frmPrompt, l.promptLeft, 120);
@@ -358,7 +380,6 @@ void GameWindow::Render() {
   RenderDice();
   const WindowState& w = m_game.window();
   const ScoreSheet& sheet = m_game.sheet();
-  m_cmdRollEm->setEnabled(w.RollEnabled);
   m_lblRollNumber->setText(RollNumberCaption(w));
   m_lblGreeting->setText(GreetingCaption(w));
   QFont greetingFont = m_lblGreeting->font();
@@ -381,15 +402,27 @@ void GameWindow::Render() {
     m_lblTtlColumnScore[col]->setText(CellText(sheet.TtlColumnScore[col]));
     m_lblTtlAdjustedScore[col]->setText(CellText(sheet.TtlAdjustedScore[col]));
   }
-  ApplyFocusRequest();
+  RenderRollButton();
 }
 
-void GameWindow::ApplyFocusRequest() {
-  switch (m_game.TakeFocusRequest()) {
-    case FocusRequest::RollButton: m_cmdRollEm->setFocus(); break;
-    case FocusRequest::OopsButton: m_cmdOops->setFocus(); break;
-    case FocusRequest::None: break;
+// Qt hands the focus of a button being disabled to the next one in the tab
+// order, where an unseen Enter or Space would press it (Exit, most often).
+// So while Roll is disabled the focus rests on the window itself, and it
+// comes back to Roll as soon as Roll is enabled again.
+void GameWindow::RenderRollButton() {
+  const bool enabled = m_game.window().RollEnabled;
+  const FocusRequest request = m_game.TakeFocusRequest();
+  if (!enabled) {
+    if (qobject_cast<QAbstractButton*>(focusWidget())) centralWidget()->setFocus();
+    m_cmdRollEm->setEnabled(false);
+    return;
   }
+  const bool wasDisabled = !m_cmdRollEm->isEnabled();
+  m_cmdRollEm->setEnabled(true);
+  if (request == FocusRequest::OopsButton)
+    m_cmdOops->setFocus();
+  else if (request == FocusRequest::RollButton || wasDisabled)
+    m_cmdRollEm->setFocus();
 }
 
 // --- Handlers ------------------------------------------------------------------------
@@ -461,7 +494,8 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     QPushButton* target = focused ? focused : m_cmdRollEm;
-    if (target->isEnabled()) target->animateClick();
+    // At once, as a mouse click does.
+    if (target->isEnabled()) target->click();
     return;
   }
   QMainWindow::keyPressEvent(event);

@@ -56,7 +56,7 @@ private:
   void ApplyDefaultColours();
   void ApplyLayout();
   void RenderDice();
-  void ApplyFocusRequest();
+  void RenderRollButton();
 
   void OnRoll();
   void OnDieClicked(int die);

@@ -1,0 +1,227 @@
+// The game window around the rules: where the keyboard focus rests, how the
+// sheet's frames stack, the client area at any size, and which tooltips show.
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include "app/game_window.h"
+#include "app/twips.h"
+#include "sound/sound_system.h"
+#include "recording_feedback.h"
+#include "recording_wave_player.h"
+#include "scripted_random.h"
+
+namespace {
+
+class WindowBehaviour : public ::testing::Test {
+protected:
+  WindowBehaviour() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
+    feedback.clear();
+  }
+
+  template <typename T = QWidget>
+  T* Child(const QString& name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
+  void ChooseVariant(int v) { Action(QStringLiteral("mnuVariant(%1)").arg(v))->trigger(); }
+
+  QTemporaryDir dir;
+  RecordingFeedback feedback;
+  ScriptedRandom random;
+  RecordingWavePlayer player;
+  SoundSystem sounds;
+  GameWindow window;
+};
+
+// --- Keyboard -------------------------------------------------------------------
+
+class WindowKeys : public WindowBehaviour {
+protected:
+  void SetUp() override {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // As the keyboard does: to the focused widget, through the shortcuts.
+  void Press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+  bool Rolling() { return window.game().state().RollInProgress; }
+  void WaitForRollEnd() { ASSERT_TRUE(QTest::qWaitFor([&] { return !Rolling(); }, 5000)); }
+  QStringList ButtonSounds() const {
+    QStringList pressed;
+    for (const QString& name : feedback.soundNames())
+      if (name == "Exit Game" || name == "Show Scores" || name == "To Game" || name == "Mistake")
+        pressed << name;
+    return pressed;
+  }
+};
+
+// With the roll animated, Enter and Space during a roll and after the last
+// roll press no hidden button; F2 then Enter starts over and rolls.
+TEST_F(WindowKeys, EnterAndSpaceNeverPressAHiddenButton) {
+  ASSERT_TRUE(window.game().state().AnimationOn);
+  auto* roll = Child<QPushButton>("CmdRollEm");
+  for (int rollsLeft : {2, 1, 0}) {
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Rolling()) << "rolls left " << rollsLeft;
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(window.focusWidget())) << "focus on a button during the roll";
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    WaitForRollEnd();
+    EXPECT_EQ(window.game().state().RollsLeft, rollsLeft);
+    if (rollsLeft > 0) {
+      EXPECT_EQ(window.focusWidget(), roll) << "rolls left " << rollsLeft;
+    }
+  }
+  EXPECT_FALSE(roll->isEnabled());
+  EXPECT_FALSE(qobject_cast<QAbstractButton*>(window.focusWidget())) << "focus on a button out of rolls";
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Space);
+  EXPECT_EQ(ButtonSounds(), QStringList());
+
+  Press(Qt::Key_F2);
+  ASSERT_EQ(window.game().state().RollsLeft, 3) << "F2 started a new game";
+  EXPECT_EQ(window.focusWidget(), roll);
+  feedback.clear();
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(Rolling());
+  WaitForRollEnd();
+  EXPECT_EQ(window.game().state().RollsLeft, 2);
+  EXPECT_EQ(ButtonSounds(), QStringList());
+  EXPECT_TRUE(window.isVisible());
+}
+
+// Enter starts the roll within the key press, as a mouse click does.
+TEST_F(WindowKeys, EnterRollsAtOnce) {
+  Press(Qt::Key_Return);
+  EXPECT_EQ(feedback.soundNames().value(0), QStringLiteral("Roll The Dice"));
+  EXPECT_EQ(window.game().state().RollsLeft, 2);
+}
+
+// After a scoring the undo button has the focus: the first roll of the next
+// turn takes it away, so Enter during that roll undoes nothing.
+TEST_F(WindowKeys, FirstRollAfterScoringLeavesNoButtonFocused) {
+  Press(Qt::Key_Return);
+  WaitForRollEnd();
+  QTest::mouseClick(Child("lblStoredResult(12)"), Qt::LeftButton);
+  EXPECT_EQ(window.focusWidget(), Child("cmdOops"));
+  QTest::mouseClick(Child("CmdRollEm"), Qt::LeftButton);
+  ASSERT_TRUE(Rolling());
+  EXPECT_FALSE(qobject_cast<QAbstractButton*>(window.focusWidget()));
+  WaitForRollEnd();
+  EXPECT_EQ(window.focusWidget(), Child("CmdRollEm"));
+}
+
+// --- Frames ---------------------------------------------------------------------
+
+struct BorderCase {
+  const char* name;
+  int variant;
+  int lastRow;
+};
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
+
+class SheetBorders : public WindowBehaviour, public ::testing::WithParamInterface<BorderCase> {
+protected:
+  // The line of pixels `row` of a label, as drawn in the whole window and as the label alone draws it.
+  void ExpectLineShows(const QImage& shot, const QString& name, bool bottom) {
+    QWidget* label = Child(name);
+    const QImage alone = label->grab().toImage();
+    const int y = bottom ? label->height() - 1 : 0;
+    int differing = 0;
+    for (int x = 0; x < label->width(); ++x) {
+      const QPoint at = label->mapTo(&window, QPoint(x, y));
+      if (shot.pixelColor(at) != alone.pixelColor(x, y)) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << name.toStdString() << (bottom ? " bottom" : " top") << " border hidden";
+  }
+};
+
+// The last row's boxes keep their bottom border, and the lower totals their top one.
+TEST_P(SheetBorders, EveryBoxBorderShows) {
+  const BorderCase& c = GetParam();
+  ChooseVariant(c.variant);
+  const QImage shot = window.grab().toImage();
+  ASSERT_EQ(shot.devicePixelRatio(), 1.0);
+  const int columns = c.variant % 2 == 1 ? 3 : 1;
+  ExpectLineShows(shot, QStringLiteral("lblScoreValue(%1)").arg(c.lastRow), true);
+  for (int col = 0; col < columns; ++col) {
+    ExpectLineShows(shot, QStringLiteral("lblStoredResult(%1)").arg(c.lastRow + 20 * col), true);
+    ExpectLineShows(shot, QStringLiteral("lblTtlLowerScore(%1)").arg(col), false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, SheetBorders,
+                         ::testing::Values(BorderCase{"ClassicSingle", 0, 12},
+                                           BorderCase{"ClassicTriple", 1, 12},
+                                           BorderCase{"SixDiceSingle", 2, 19},
+                                           BorderCase{"SixDiceTriple", 3, 19}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Client area ----------------------------------------------------------------
+
+// A larger window is the window colour to its far corner; the controls stay put.
+TEST_F(WindowBehaviour, WholeClientAreaTakesTheWindowColour) {
+  window.grab();
+  const QColor windowColour = window.centralWidget()->palette().color(QPalette::Window);
+  const QRect rollPlace = Child("CmdRollEm")->geometry();
+  const QRect boxPlace = Child("lblStoredResult(0)")->geometry();
+  window.resize(window.width() + 300, window.height() + 200);
+  const QImage shot = window.grab().toImage();
+  for (const QPoint corner : {QPoint(shot.width() - 2, shot.height() - 2), QPoint(shot.width() - 2, shot.height() / 2),
+                              QPoint(shot.width() / 2, shot.height() - 2)})
+    EXPECT_EQ(shot.pixelColor(corner).name(), windowColour.name()) << corner.x() << "," << corner.y();
+  EXPECT_EQ(Child("CmdRollEm")->geometry(), rollPlace);
+  EXPECT_EQ(Child("lblStoredResult(0)")->geometry(), boxPlace);
+}
+
+// --- Tooltips -------------------------------------------------------------------
+
+struct TooltipCase {
+  const char* name;
+  const char* control;
+  int variant;
+  const char* shown;
+};
+
+void PrintTo(const TooltipCase& c, std::ostream* os) { *os << c.name; }
+
+class Tooltips : public WindowBehaviour, public ::testing::WithParamInterface<TooltipCase> {};
+
+// A control shows its own tooltip, or none: never the tooltip of its frame.
+TEST_P(Tooltips, ShowOnlyTheirOwn) {
+  const TooltipCase& c = GetParam();
+  ChooseVariant(c.variant);
+  window.show();
+  QToolTip::hideText();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  QWidget* control = Child(c.control);
+  const QPoint inside(control->width() / 2, control->height() / 2);
+  QHelpEvent request(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+  QApplication::sendEvent(control, &request);
+  EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), QLatin1String(c.shown));
+  QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Tooltips,
+    ::testing::Values(TooltipCase{"FirstColumnBox", "lblStoredResult(3)", 1, "Click here to score your roll"},
+                      TooltipCase{"SecondColumnBox", "lblStoredResult(23)", 1, ""},
+                      TooltipCase{"ThirdColumnBox", "lblStoredResult(59)", 3, ""},
+                      TooltipCase{"Prompt", "lblPrompt(4)", 0, ""},
+                      TooltipCase{"RowCaption", "lblScoreValue(2)", 0, ""},
+                      TooltipCase{"LowerTotal", "lblTtlLowerScore(0)", 0, "Progressive total for this column Lower Area"},
+                      TooltipCase{"TotalsCaption", "lblTotalLower", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
