@@ -1,6 +1,7 @@
 // The source of die values, injectable so tests can fix the dice.
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 class DiceRandom {
@@ -15,11 +16,17 @@ public:
 // The real generator, re-seeded from the clock whenever asked.
 class ClockRandom : public DiceRandom {
 public:
+  using Clock = std::uint64_t (*)();
+  ClockRandom();
+  // A fixed start and clock, so a check of the generator can be repeated exactly.
+  ClockRandom(std::uint64_t startSeed, Clock clock);
+
   void Reseed() override;
   double Next() override;
 
 private:
-  std::mt19937_64 m_engine{std::random_device{}()};
+  Clock m_clock;
+  std::mt19937_64 m_engine;
   std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
 };
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/game_window.h"
 #include "app/twips.h"
 #include "play/dice_widget.h"
@@ -141,6 +143,9 @@ struct SheetCase {
   bool sixthDie;
   bool pentaroBonusRow;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << "variant " << c.variant; }
 
 class WindowSheet : public GameWindowTest, public ::testing::WithParamInterface<SheetCase> {};
 

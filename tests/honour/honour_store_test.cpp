@@ -9,6 +9,7 @@
 #include <random>
 
 #include "honour/honour_store.h"
+#include "scoring/rules.h"
 #include "recording_feedback.h"
 
 namespace {
@@ -184,7 +185,8 @@ TEST(HonourWriter, NamesWithSeparatorsOrLineBreaksCannotBreakTheFile) {
 struct DamagedCase {
   const char* label;
   QByteArray text;
-  const char* expected;  // Describe() of the store after loading
+  const char* expected;        // Describe() of the store after loading
+  QByteArray (*build)() = {};  // builds a large file only when its case runs
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.label; }
@@ -211,7 +213,7 @@ QByteArray BinaryJunk() {
 
 // A damaged file loads what is good in it and never stops the game.
 TEST_P(HonourDamagedFile, LoadsWhatIsGood) {
-  WriteFile(GetParam().text);
+  WriteFile(GetParam().build ? GetParam().build() : GetParam().text);
   HonourRollStore store;
   LoadHonourRolls(store, m_dir.path(), Today, m_feedback);
   EXPECT_EQ(Describe(store).toStdString(), GetParam().expected);
@@ -240,16 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "00a~11~\r\n00b~10~\r\n00c~9~\r\n00d~8~\r\n00e~7~\r\n00f~6~\r\n00g~5~\r\n"
                     "00h~4~\r\n00i~3~\r\n00j~2~\r\n00k~1~\r\n",
                     "00 a:11: b:10: c:9: d:8: e:7: f:6: g:5: h:4: i:3: j:2:"},
-        DamagedCase{"GoodLineAsTheEightieth", MillionLines("junk\r\n").left(79 * 6) + "00Late~5~d\r\n",
+        DamagedCase{"GoodLineAsTheEightieth", QByteArray("junk\r\n").repeated(79) + "00Late~5~d\r\n",
                     "00 Late:5:d"},
-        DamagedCase{"GoodLineAfterEightyBadOnes", MillionLines("junk\r\n").left(80 * 6) + "00Late~5~d\r\n", ""},
+        DamagedCase{"GoodLineAfterEightyBadOnes", QByteArray("junk\r\n").repeated(80) + "00Late~5~d\r\n", ""},
         DamagedCase{"RollNamedTwiceApart", "00A~3~d\r\n10B~2~d\r\n00C~1~d\r\n", "00 A:3:d C:1:d\n10 B:2:d"},
-        DamagedCase{"BinaryFile", BinaryJunk(), ""},
-        DamagedCase{"BinaryAfterGoodLines", QByteArray("20Ann~120~d\r\n") + BinaryJunk(), "20 Ann:120:d"},
-        DamagedCase{"MillionGoodLines", MillionLines("00Ann~1~d\r\n"),
-                    "00 Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d"},
-        DamagedCase{"GoodLineAfterAMillionBadOnes", MillionLines("junk\r\n") + "00Late~5~d\r\n", ""},
-        DamagedCase{"OneHugeLine", QByteArray(5000000, 'x') + "\r\n00Ann~1~d\r\n", ""}),
+        DamagedCase{"CrCrLfEnds", "00Ann~120~d\r\r\n00Bob~90~d\r\r\n\r\r\n00Cy~80~d\r\r\n",
+                    "00 Ann:120:d Bob:90:d Cy:80:d"},
+        DamagedCase{"BinaryFile", "", "", [] { return BinaryJunk(); }},
+        DamagedCase{"BinaryAfterGoodLines", "", "20 Ann:120:d",
+                    [] { return QByteArray("20Ann~120~d\r\n") + BinaryJunk(); }},
+        DamagedCase{"MillionGoodLines", "",
+                    "00 Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d Ann:1:d",
+                    [] { return MillionLines("00Ann~1~d\r\n"); }},
+        DamagedCase{"GoodLineAfterAMillionBadOnes", "", "",
+                    [] { return MillionLines("junk\r\n") + "00Late~5~d\r\n"; }},
+        DamagedCase{"OneHugeLine", "", "", [] { return QByteArray(5000000, 'x') + "\r\n00Ann~1~d\r\n"; }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A daily entry of an earlier day is gone from "Today" after the next load,
@@ -270,6 +277,40 @@ TEST_F(HonourFileTest, DailyEntriesOfEarlierDaysDropOutAndTheRollClosesUp) {
             "01 A:300:21/12/2026 C:200:21/12/2026 E:100:21/12/2026\n"
             "21 new:85:21/12/2026");
 }
+
+// Blank lines between entries, as CR CR LF line ends make them, lose no entry
+// of a full file.
+TEST(HonourReader, BlankLinesLoseNoEntryOfAFullFile) {
+  HonourRollStore full;
+  for (int v = 0; v < VariantCount; ++v)
+    for (HonourPeriod p : {HonourPeriod::AllTime, HonourPeriod::Daily})
+      Fill(full, v, p, HonourRanks, 500, QStringLiteral("v%1p%2-").arg(v).arg(static_cast<int>(p)));
+  QByteArray text = WriteHonourRolls(full);
+  text.replace("\r\n", "\r\r\n");
+  HonourRollStore read;
+  ReadHonourRolls(text, read);
+  EXPECT_EQ(Describe(read).toStdString(), Describe(FileRolls(full)).toStdString());
+}
+
+class HonourDailyFilter : public HonourFileTest, public ::testing::WithParamInterface<int> {};
+
+// Yesterday's entries leave "Today" at the first load of the day in every variant.
+TEST_P(HonourDailyFilter, DropsEarlierDaysInEveryVariant) {
+  const QByteArray v = QByteArray::number(GetParam());
+  WriteFile(v + "0Ann~300~" + Yesterday.toUtf8() + "\r\n" + v + "1Old~300~" + Yesterday.toUtf8() + "\r\n" +
+            v + "1New~200~" + Today.toUtf8() + "\r\n");
+  HonourRollStore store;
+  // Held in memory only, as after its all-time roll was reset.
+  Fill(store, (GetParam() + 1) % VariantCount, HonourPeriod::Daily, 1, 90, QStringLiteral("held"), Yesterday);
+  LoadHonourRolls(store, m_dir.path(), Today, m_feedback);
+  EXPECT_EQ(Describe(store).toStdString(),
+            (v + "0 Ann:300:20/12/2026\n" + v + "1 New:200:21/12/2026").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, HonourDailyFilter, ::testing::Range(0, VariantCount),
+                         [](const auto& info) {
+                           return VariantCaption(static_cast<GameVariant>(info.param)).remove(' ').toStdString();
+                         });
 
 // Loading refreshes the written rolls only: session rolls and the daily roll of
 // a variant whose all-time roll was emptied stay as they were.
@@ -334,74 +375,6 @@ TEST_F(HonourFileTest, SaveReplacesTheFileWithTheRolls) {
   EXPECT_TRUE(m_feedback.messages.isEmpty());
   EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pentaroscores.dat"});
 }
-
-struct UnwritableCase {
-  const char* label;
-  // Makes the folder unwritable; returns the folder to save in, or empty when
-  // this machine cannot make it so (root writes into read-only folders).
-  std::function<QString(const QString& base)> make;
-};
-
-void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.label; }
-
-class HonourUnwritableFolder : public ::testing::TestWithParam<UnwritableCase> {};
-
-// A failed save tells the player once, keeps the rolls in memory, leaves any
-// old file whole, and the next new game does not read the stale file over them.
-TEST_P(HonourUnwritableFolder, FailedSaveKeepsTheRollsAndTellsThePlayerOnce) {
-  QTemporaryDir base;
-  const QString folder = GetParam().make(base.path());
-  if (folder.isEmpty()) GTEST_SKIP() << "this user writes into read-only folders";
-  RecordingFeedback feedback;
-  HonourRollStore store;
-  Fill(store, 0, HonourPeriod::AllTime, 3, 300, QStringLiteral("kept"));
-  const HonourRollStore before = store;
-  const QByteArray oldFile = [&] {
-    QFile f(folder + QStringLiteral("/pentaroscores.dat"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }();
-
-  EXPECT_FALSE(SaveHonourRolls(store, folder, feedback));
-  ASSERT_EQ(feedback.messages.size(), 1);
-  EXPECT_TRUE(feedback.messages[0].contains(QStringLiteral("could not be saved")));
-  EXPECT_TRUE(store.SameRolls(before));
-  EXPECT_TRUE(store.HasUnsavedChanges());
-
-  LoadHonourRolls(store, folder, Today, feedback);
-  EXPECT_TRUE(store.SameRolls(before));
-  EXPECT_EQ(feedback.messages.size(), 1);
-  QFile f(folder + QStringLiteral("/pentaroscores.dat"));
-  if (f.open(QIODevice::ReadOnly)) {
-    EXPECT_EQ(f.readAll(), oldFile);
-  }
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Folders, HonourUnwritableFolder,
-    ::testing::Values(
-        UnwritableCase{"ReadOnlyFolderWithOldFile",
-                       [](const QString& base) {
-                         QFile old(base + QStringLiteral("/pentaroscores.dat"));
-                         if (!old.open(QIODevice::WriteOnly)) return QString();
-                         old.write("00Old~5~d\r\n");
-                         old.close();
-                         QFile::setPermissions(base, QFile::ReadOwner | QFile::ExeOwner);
-                         QFile probe(base + QStringLiteral("/probe"));
-                         if (probe.open(QIODevice::WriteOnly)) {
-                           probe.remove();
-                           QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                           return QString();
-                         }
-                         return base;
-                       }},
-        UnwritableCase{"FolderUnderAFile",
-                       [](const QString& base) {
-                         QFile plain(base + QStringLiteral("/plain"));
-                         if (!plain.open(QIODevice::WriteOnly)) return QString();
-                         return base + QStringLiteral("/plain/folder");
-                       }}),
-    [](const auto& info) { return std::string(info.param.label); });
 
 // Once the folder can be written again, the kept rolls reach the file at the
 // next new game without a word to the player.

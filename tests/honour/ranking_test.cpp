@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Fill(s, Played, HonourPeriod::Session, 2, 400);
                     },
                     295, false, QStringLiteral("Well done, you made the Daily Honour Roll"), {}, NotPlaced, 1, 2},
+        RankingCase{"EqualToTheDailyTenthTakesTenthPlace",
+                    [](HonourRollStore& s) {
+                      Fill(s, Played, HonourPeriod::AllTime, 10, 900);
+                      Fill(s, Played, HonourPeriod::Daily, 10, 500);
+                    },
+                    410, false, QStringLiteral("Well done, you made the Daily Honour Roll"), {}, NotPlaced, 9, 0},
+        RankingCase{"EqualToTheSessionTenthTakesTenthPlace",
+                    [](HonourRollStore& s) {
+                      Fill(s, Played, HonourPeriod::AllTime, 10, 900);
+                      Fill(s, Played, HonourPeriod::Daily, 10, 500);
+                      Fill(s, Played, HonourPeriod::Session, 10, 300);
+                    },
+                    210, false, QString(), {}, NotPlaced, NotPlaced, 9},
         RankingCase{"SessionFirstPlace",
                     [](HonourRollStore& s) {
                       Fill(s, Played, HonourPeriod::AllTime, 10, 900);
@@ -146,6 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         RankingCase{"FudgeIsNeverRanked", [](HonourRollStore&) {}, 9999, true, std::nullopt, {},
                     NotPlaced, NotPlaced, NotPlaced}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A new score high on a full roll pushes the old ninth down to tenth and the old tenth off.
+TEST(RankingFullRoll, DropsOnlyTheOldTenth) {
+  QTemporaryDir dir;
+  RecordingFeedback feedback;
+  HonourRollStore store;
+  Fill(store, Played, HonourPeriod::AllTime, 10, 290);  // old0 290 .. old9 200
+  RecordFinishedGame(store, Played, false, NewName, 255, Today, dir.path(), feedback);
+  const HonourRoll& roll = store.Roll(Played, HonourPeriod::AllTime);
+  EXPECT_EQ(RankOfNewGame(roll), 4);
+  EXPECT_EQ(roll.FilledCount(), HonourRanks);
+  EXPECT_EQ(roll.At(3).Name, QStringLiteral("old3"));
+  EXPECT_EQ(roll.At(5).Name, QStringLiteral("old4"));
+  EXPECT_EQ(roll.At(9).Name, QStringLiteral("old8"));
+  EXPECT_EQ(roll.At(9).Score, 210);
+  for (int r = 0; r < HonourRanks; ++r) EXPECT_NE(roll.At(r).Name, QStringLiteral("old9"));
+}
 
 // A fudged game says why it is not ranked, in one OK message under the game's title.
 TEST(RankingFudge, ShowsTheRefusal) {

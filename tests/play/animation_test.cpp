@@ -1,6 +1,8 @@
 // The roll animation: released dice sweep through shades of green, held dice stay.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/window_captions.h"
 #include "game_fixture.h"
 #include "settings/animation_options.h"
@@ -11,6 +13,9 @@ struct HueCase {
   int entry;
   int ticks;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const HueCase& c, std::ostream* os) { *os << "hue entry " << c.entry; }
 
 class AnimationTicks : public GameFixture, public ::testing::WithParamInterface<HueCase> {};
 

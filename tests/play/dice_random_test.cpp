@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 
 #include "play/dice_random.h"
 
@@ -27,9 +28,16 @@ TEST(DiceRandom, MapsEachSixthToAFace) {
   }
 }
 
-// The clock-seeded generator, re-seeded before every draw as a roll does, stays fair.
+// A clock that stands still between reseeds, as a fast machine's does within one roll.
+std::uint64_t SlowClock() {
+  static std::uint64_t calls = 0;
+  return ++calls / 4;
+}
+
+// The clock-seeded generator, re-seeded before every roll, stays fair. Seeded
+// and clocked by the test, so the check gives the same verdict at every run.
 TEST(DiceRandom, ClockRandomIsFairWhenReseededEveryRoll) {
-  ClockRandom random;
+  ClockRandom random(20261221, SlowClock);
   std::array<int, 7> counts{};
   const int draws = 60000;
   for (int i = 0; i < draws; ++i) {

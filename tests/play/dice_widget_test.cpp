@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -73,6 +74,9 @@ struct ColourCase {
   quint32 background;
   quint32 pip;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class DiceColours : public ::testing::TestWithParam<std::tuple<ColourCase, int>> {};
 

@@ -1,6 +1,8 @@
 // The turn: rolls, holds, the end of a turn, the hand-over to the next turn.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/window_captions.h"
 #include "game_fixture.h"
 
@@ -17,6 +19,9 @@ struct PhaseCase {
   bool diceClickable;
   bool boxAccepted;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 class TurnPhases : public GameFixture, public ::testing::WithParamInterface<PhaseCase> {
 protected:
@@ -80,6 +85,9 @@ struct CarryOverCase {
   int rollsUsed;
   int rollsNextTurn;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const CarryOverCase& c, std::ostream* os) { *os << c.name; }
 
 class RollsAcrossTurns : public GameFixture,
                          public ::testing::WithParamInterface<CarryOverCase> {};
@@ -185,6 +193,16 @@ TEST_F(TurnFlow, LastRollEndsTheTurn) {
   EXPECT_TRUE(game.dice().DiceEnabled);
   for (int die = 0; die < 5; ++die) EXPECT_TRUE(game.dice().IsHeld(die));
   EXPECT_EQ(game.state().SavedHolds, (std::array<int, 6>{}));
+}
+
+// A Pentaro on the turn's last roll is announced after the end of the turn.
+TEST_F(TurnFlow, PentaroOnTheLastRollSoundsAfterTheEndOfTurn) {
+  Start(GameVariant::ClassicSingle);
+  Roll({1, 2, 3, 4, 6});
+  Roll({1, 2, 3, 4, 6});
+  feedback.clear();
+  Roll({5, 5, 5, 5, 5});
+  EXPECT_EQ(feedback.soundNames(), (QStringList{"Roll The Dice", "End of Turn", "Pentaro Rolled"}));
 }
 
 // A die click sounds "Hold a Dice" and flips the die between held and released.

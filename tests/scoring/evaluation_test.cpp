@@ -260,6 +260,9 @@ std::vector<JokerCase> JokerCases() {
     {"TripleFaceEmptyInColumnZero", CT,
      {{Sixes, 1, 18}, {Sixes, 2, 18}, {Pentaro, 0, 50}, {Pentaro, 1, 50}, {Pentaro, 2, 50}},
      false, false},
+    {"TripleFaceFilledInTheFirstTwoColumnsOnly", CT,
+     {{Sixes, 0, 18}, {Sixes, 1, 24}, {Pentaro, 0, 50}, {Pentaro, 1, 50}, {Pentaro, 2, 50}},
+     false, false},
     {"TriplePentaroRowFullFaceEmpty", CT,
      {{Pentaro, 0, 50}, {Pentaro, 1, 0}, {Pentaro, 2, 50}}, false, false},
   };

@@ -1,6 +1,7 @@
 // Scoring a box: the totals, both bonuses, the multipliers, the sounds and the end of the game.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "app/window_captions.h"
@@ -139,6 +140,140 @@ TEST_F(Scoring, ClassicTriplePentaroBonusInAnotherPentaroBox) {
   EXPECT_FALSE(sheet().PntrBonus[0].has_value());
 }
 
+// Once the column's bonus is in, every later upper box sounds it again and keeps
+// the same 35; a lower box does not.
+TEST_F(Scoring, EveryLaterUpperBoxSoundsTheUpperBonusAgain) {
+  Start(GameVariant::ClassicSingle);
+  Turn({6, 6, 6, 6, 1}, 5);  // 24
+  Turn({5, 5, 5, 5, 1}, 4);  // 20
+  Turn({4, 4, 4, 4, 1}, 3);  // 16 -> 60
+  Turn({3, 3, 1, 2, 4}, 2);  // 6 -> 66: the bonus
+  feedback.clear();
+  Turn({2, 2, 1, 3, 4}, 1);  // 4 -> 70
+  EXPECT_EQ(feedback.soundNames(), (QStringList{"Roll The Dice", "Score The Roll", "Upper Bonus Scored"}));
+  EXPECT_EQ(sheet().TtlUpperBonus[0], 35);
+  EXPECT_EQ(Total(), 70 + 35);
+  feedback.clear();
+  Turn({1, 2, 3, 4, 6}, 12);  // Chance
+  EXPECT_EQ(feedback.soundNames(), (QStringList{"Roll The Dice", "Score The Roll"}));
+  EXPECT_EQ(Total(), 70 + 35 + 16);
+}
+
+struct OtherFaceCase {
+  const char* name;
+  bool ownFaceFilled;
+};
+
+void PrintTo(const OtherFaceCase& c, std::ostream* os) { *os << c.name; }
+
+class PentaroInAnotherFace : public Scoring, public ::testing::WithParamInterface<OtherFaceCase> {};
+
+// A second Pentaro of fours scored as 0 in "One's" earns no bonus: the joker's
+// bonus is for lower boxes, and an upper box earns it only with points.
+TEST_P(PentaroInAnotherFace, EarnsNoBonus) {
+  Start(GameVariant::ClassicSingle);
+  Turn({2, 2, 2, 2, 2}, 11);
+  if (GetParam().ownFaceFilled) Turn({4, 4, 1, 2, 3}, 3);
+  const int before = Total();
+  feedback.clear();
+  Turn({4, 4, 4, 4, 4}, 0);
+  EXPECT_EQ(sheet().StoredResult[0], 0);
+  EXPECT_FALSE(sheet().PntrBonus[0].has_value());
+  EXPECT_EQ(Total(), before);
+  EXPECT_FALSE(feedback.soundNames().contains(QStringLiteral("Pentaro Bonus Scored")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassicSingle, PentaroInAnotherFace,
+                         ::testing::Values(OtherFaceCase{"FoursEmpty", false},
+                                           OtherFaceCase{"FoursFilled", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Classic Single: the bonus for a full lower section comes with the box that
+// fills it, not one box earlier.
+TEST_F(Scoring, ClassicSingleBonusForTheBoxThatFillsTheLowerSection) {
+  Start(GameVariant::ClassicSingle);
+  Turn({2, 2, 2, 2, 2}, 11);  // lower box 1
+  Turn({1, 2, 3, 4, 6}, 6);
+  Turn({1, 2, 3, 4, 6}, 7);
+  Turn({1, 2, 3, 4, 6}, 8);
+  Turn({1, 2, 3, 4, 6}, 9);   // lower box 5
+  Turn({4, 4, 4, 4, 4}, 10);  // lower box 6; Four's still empty
+  EXPECT_FALSE(sheet().PntrBonus[0].has_value());
+  Turn({4, 4, 4, 4, 4}, 12);  // lower box 7 fills the section
+  EXPECT_EQ(sheet().PntrBonus[0], 100);
+}
+
+// Classic Triple: the same at the 20th and the 21st of the 21 lower boxes.
+TEST_F(Scoring, ClassicTripleBonusForTheBoxThatFillsTheLowerSection) {
+  Start(GameVariant::ClassicTriple);
+  Turn({2, 2, 2, 2, 2}, 11);  // opens the bonus
+  Turn({2, 2, 2, 2, 2}, 31);  // another column's Pentaro box: 100
+  Turn({2, 2, 2, 2, 2}, 51);  // 100
+  ASSERT_EQ(sheet().PntrBonus[1], 100);
+  ASSERT_EQ(sheet().PntrBonus[2], 100);
+  for (int col = 0; col < 3; ++col)
+    for (int row = 6; row <= 10; ++row) Turn({1, 2, 3, 4, 6}, BoxIndex(row, col));
+  Turn({1, 2, 3, 4, 6}, BoxIndex(12, 1));  // 19 lower boxes
+  Turn({4, 4, 4, 4, 4}, BoxIndex(12, 2));  // the 20th
+  EXPECT_EQ(sheet().PntrBonus[2], 100) << "no bonus before the section is full";
+  Turn({4, 4, 4, 4, 4}, BoxIndex(12, 0));  // the 21st
+  EXPECT_EQ(sheet().PntrBonus[0], 100);
+}
+
+// Classic Single: seven boxes filled of which only four are lower is no full lower section.
+TEST_F(Scoring, SevenBoxesWithFourLowerAreNoFullLowerSection) {
+  Start(GameVariant::ClassicSingle);
+  Turn({2, 2, 2, 2, 2}, 11);
+  Turn({1, 2, 3, 4, 6}, 6);
+  Turn({1, 2, 3, 4, 6}, 7);
+  Turn({1, 2, 3, 4, 6}, 0);
+  Turn({1, 2, 3, 4, 6}, 1);
+  Turn({1, 2, 3, 4, 6}, 2);
+  Turn({4, 4, 4, 4, 4}, 8);  // the 7th box, the 4th lower
+  EXPECT_EQ(game.state().BoxesFilled, 7);
+  EXPECT_FALSE(sheet().PntrBonus[0].has_value());
+}
+
+// An open bonus ends with its game: the next game's first Pentaro is worth 50 alone.
+TEST_F(Scoring, NewGameClosesThePentaroBonus) {
+  Start(GameVariant::ClassicSingle);
+  Turn({3, 3, 3, 3, 3}, 11);
+  Roll({3, 3, 3, 3, 3});
+  ASSERT_TRUE(game.pentaroFacts().PentaroBonusOpen);
+  game.InitialiseRoutine();
+  Turn({3, 3, 3, 3, 3}, 11);
+  EXPECT_EQ(sheet().StoredResult[11], 50);
+  EXPECT_FALSE(sheet().PntrBonus[0].has_value());
+  EXPECT_EQ(Total(), 50);
+}
+
+// Classic Triple: once all three Pentaro boxes hold 50, a Pentaro earns 100 in
+// the upper box of its face.
+TEST_F(Scoring, ClassicTripleBonusInItsFaceBoxOnceEveryPentaroBoxHoldsFifty) {
+  Start(GameVariant::ClassicTriple);
+  Turn({6, 6, 6, 6, 6}, 11);
+  Turn({6, 6, 6, 6, 6}, 31);
+  Turn({6, 6, 6, 6, 6}, 51);
+  ASSERT_FALSE(sheet().PntrBonus[0].has_value());
+  Turn({6, 6, 6, 6, 6}, 5);
+  EXPECT_EQ(sheet().StoredResult[5], 30);
+  EXPECT_EQ(sheet().PntrBonus[0], 100);
+}
+
+// Classic Triple: once its face is filled in all three columns, a Pentaro earns
+// 100 in any lower box.
+TEST_F(Scoring, ClassicTripleBonusInALowerBoxOnceItsFaceIsFilledEverywhere) {
+  Start(GameVariant::ClassicTriple);
+  Turn({6, 6, 6, 6, 6}, 11);
+  Turn({6, 6, 6, 1, 2}, 5);
+  Turn({6, 6, 6, 1, 2}, 25);
+  Turn({6, 6, 6, 1, 2}, 45);
+  feedback.clear();
+  Turn({6, 6, 6, 6, 6}, 8);  // Full House of column 0
+  EXPECT_EQ(sheet().PntrBonus[0], 100);
+  EXPECT_TRUE(feedback.soundNames().contains(QStringLiteral("Pentaro Bonus Scored")));
+}
+
 // A click on a filled box after a roll is refused but records the unchanged state for undo.
 TEST_F(Scoring, FilledBoxIsRefused) {
   Start(GameVariant::ClassicSingle);
@@ -213,6 +348,9 @@ struct WholeGameCase {
   int total;
 };
 
+// Test names stay the same from build to build.
+void PrintTo(const WholeGameCase& c, std::ostream* os) { *os << c.name; }
+
 class WholeGame : public Scoring, public ::testing::WithParamInterface<WholeGameCase> {};
 
 // Filling every box column by column ends the game after the last box with the right total.
@@ -237,7 +375,11 @@ TEST_P(WholeGame, EndsAfterTheLastBoxWithTheRightTotal) {
   EXPECT_FALSE(game.window().RollEnabled);
   EXPECT_FALSE(game.state().UndoAvailable);
   const QStringList sounds = feedback.soundNames();
-  EXPECT_EQ(sounds.mid(sounds.indexOf("Score The Roll", -1)).last(), QStringLiteral("End of Game"));
+  const qsizetype lastScoring = sounds.lastIndexOf(QStringLiteral("Score The Roll"));
+  ASSERT_GE(lastScoring, 0);
+  EXPECT_EQ(sounds.count(QStringLiteral("End of Game")), 1);
+  EXPECT_GT(sounds.indexOf(QStringLiteral("End of Game")), lastScoring);
+  EXPECT_EQ(sounds.last(), QStringLiteral("End of Game"));
 
   feedback.clear();
   game.RollDice();

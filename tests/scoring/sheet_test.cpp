@@ -1,6 +1,8 @@
 // The variants: their rules, the box numbering and what the sheet lays out.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/window_captions.h"
 #include "game_fixture.h"
 #include "scoring/rules.h"
@@ -13,6 +15,9 @@ struct RulesCase {
   int diceCount, lastDie, lastRow, lastColumn, lastTurn, threshold, upperBonus, pentaro;
   int rowThreeOfAKind, rowPentaro, rowChance;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const RulesCase& c, std::ostream* os) { *os << VariantCaption(c.variant).toStdString(); }
 
 class VariantRules : public GameFixture, public ::testing::WithParamInterface<RulesCase> {};
 
@@ -80,6 +85,9 @@ TEST_F(GameFixture, UnknownVariantOnlyStartsANewGame) {
 struct BoxCase {
   int box, row, column;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << "box " << c.box; }
 
 class BoxNumbering : public ::testing::TestWithParam<BoxCase> {};
 

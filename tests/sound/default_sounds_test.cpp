@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,9 @@ struct SoundLimits {
   double minAudible;  // seconds between the first and the last audible sample
   double maxAudible;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const SoundLimits& c, std::ostream* os) { *os << c.file; }
 
 // Short enough to be heard hundreds of times; the roll as long as its animation.
 const SoundLimits kLimits[] = {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sound/sound_scheme_store.h"
 
 namespace {
@@ -96,6 +98,9 @@ struct EventLineCase {
   const char* rewritten;  // line written for what was read
 };
 
+// Test names stay the same from build to build.
+void PrintTo(const EventLineCase& c, std::ostream* os) { *os << c.line; }
+
 class EventLine : public ::testing::TestWithParam<EventLineCase> {};
 
 // Each event line reads to one state and writes back as the format says.
@@ -139,6 +144,9 @@ struct ItemsCase {
   QByteArray text;
   QStringList items;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const ItemsCase& c, std::ostream* os) { *os << c.what; }
 
 class ReadingItems : public ::testing::TestWithParam<ItemsCase> {};
 
@@ -222,6 +230,28 @@ TEST(SchemeFile, ExtraEventLinesAfterTwentyAreIgnored) {
   EXPECT_EQ(store.SchemeName[1], QStringLiteral("B"));
   EXPECT_EQ(store.SoundFile[1][0], QStringLiteral("b/e0.wav"));
   EXPECT_FALSE(store.IsUsed(2));
+}
+
+// The last scheme's extra event line is dropped: it never becomes a sound of the
+// next slot, and after the tenth scheme it is never written past the store.
+TEST(SchemeFile, ExtraEventLineOfTheLastSchemeIsDropped) {
+  for (int schemes : {1, 4, SchemeSlotCount}) {
+    SCOPED_TRACE(schemes);
+    QStringList lines;
+    for (int s = 0; s < schemes; ++s)
+      lines += Scheme(QStringLiteral("S%1").arg(s), TwentyEvents(QStringLiteral("s%1").arg(s)));
+    lines << QStringLiteral("1/extra.wav");
+    const SoundSchemeStore store = Parsed(Lines(lines));
+    const int last = schemes - 1;
+    EXPECT_EQ(store.SoundFile[last][19], QStringLiteral("s%1/e19.wav").arg(last));
+    for (int slot = 0; slot < SchemeSlotCount; ++slot)
+      for (int e = 0; e < SoundEventCount; ++e) EXPECT_NE(store.SoundFile[slot][e], QStringLiteral("/extra.wav"));
+    if (schemes < SchemeSlotCount) {
+      EXPECT_FALSE(store.IsUsed(schemes));
+      EXPECT_TRUE(store.SoundFile[schemes][0].isEmpty());
+    }
+    EXPECT_FALSE(WriteSoundSchemes(store).contains("extra"));
+  }
 }
 
 TEST(SchemeFile, NameLinesPastTheTenthAreIgnored) {

@@ -6,32 +6,15 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <ostream>
 
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
+#include "scheme_files.h"
 #include "sound/sound_system.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray UserSchemes() {
-  QByteArray text = "~Mine\r\n";
-  for (int e = 0; e < SoundEventCount; ++e) text += "1/mine/" + QByteArray::number(e) + ".wav\r\n";
-  text += "~Quiet\r\n";
-  for (int e = 0; e < SoundEventCount; ++e) text += "0None\r\n";
-  return text;
-}
 
 class SoundSystemTest : public ::testing::Test {
 protected:
@@ -109,6 +92,9 @@ struct PlayCase {
   bool enabled;
   bool heard;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.what; }
 
 class PlayRule : public SoundSystemTest, public ::testing::WithParamInterface<PlayCase> {};
 
@@ -279,20 +265,3 @@ TEST(SoundSystemFolder, UnwritableFolderIsReportedOnceAndPlayGoesOn) {
   EXPECT_EQ(player.played.size(), 1);
 }
 
-// A read-only folder keeps the old file whole when saving fails.
-TEST(SoundSystemFolder, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  QTemporaryDir dir;
-  WriteAll(dir.filePath(QStringLiteral("sndschemes.txt")), UserSchemes());
-  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  RecordingWavePlayer player;
-  RecordingFeedback feedback;
-  SoundSystem sounds(player, feedback, dir.path());
-  sounds.LoadSoundSchemes(false);
-  sounds.Store().SchemeName[0] = QStringLiteral("Changed");
-  EXPECT_FALSE(sounds.SaveSoundSchemes());
-  EXPECT_FALSE(sounds.SaveSoundSchemes());
-  EXPECT_EQ(feedback.messages.size(), 1);
-  EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("sndschemes.txt"))), UserSchemes());
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cmath>
 #include <cstring>
 
@@ -73,6 +74,9 @@ struct DecodeCase {
   std::vector<int> samples;
 };
 
+// Test names stay the same from build to build.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.what; }
+
 class DecodePlayable : public ::testing::TestWithParam<DecodeCase> {};
 
 // Every common encoding becomes the same 16-bit samples.
@@ -109,6 +113,9 @@ struct RejectCase {
   const char* what;
   QByteArray file;
 };
+
+// Test names stay the same from build to build.
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.what; }
 
 class DecodeRefused : public ::testing::TestWithParam<RejectCase> {};
 

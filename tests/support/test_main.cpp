@@ -1,24 +1,4 @@
-// Test main: widget tests need a QApplication, and test discovery runs this
-// binary at build time, outside CTest's environment, so pick the offscreen
-// platform and a private runtime folder here.
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
+// Test main of every test binary but those that must not run as root.
+#include "test_run.h"
 
-#include <gtest/gtest.h>
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir runtimeDir;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-    QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-  }
-  // Tests never touch the player's own data folder.
-  QTemporaryDir dataHome;
-  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunPentaroTests(argc, argv); }
