@@ -314,6 +314,7 @@ TEST(ShowHallOfFameCall, IsModalAndReturnsOnOK) {
   gameWindow.show();
   bool lockedWhileOpen = false;
   bool shownWhenHookRan = false;
+  int hookRuns = 0;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
@@ -327,10 +328,11 @@ TEST(ShowHallOfFameCall, IsModalAndReturnsOnOK) {
   ShowHallOfFame(&gameWindow, store, GameVariant::ClassicTriple, dir.path(), feedback, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     shownWhenHookRan = dialog && dialog->isVisible() && dialog->objectName() == QStringLiteral("HiScoreFrm");
-    feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+    ++hookRuns;
   });
   EXPECT_TRUE(shownWhenHookRan);
-  EXPECT_EQ(feedback.soundNames(), QStringList{QStringLiteral("Click on Menu")});
+  EXPECT_EQ(hookRuns, 1);
+  EXPECT_TRUE(feedback.sounds.empty()) << "opening and OK are silent; the caller sounds its own event";
   EXPECT_TRUE(lockedWhileOpen);
   EXPECT_TRUE(gameWindow.isEnabled());
 }
