@@ -10,11 +10,13 @@
 #include <memory>
 
 #include "app/feedback.h"
+#include "app/tip_sequence.h"
 #include "honour/honour_store.h"
 #include "play/game.h"
 
 class ClickLabel;
 class DiceWidget;
+class HelpMenu;
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -33,6 +35,9 @@ public:
   Game& game() { return m_game; }
   // Redraws every control from the game's state.
   void Render();
+  // The tip of the day, without a sound: start-up calls it when the start-up tips are on.
+  void ShowTipOfTheDay();
+  TipSwitches& tipSwitches() { return m_tipSwitches; }
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +88,8 @@ private:
   QTimer m_timer2;  // the roll animation
   QTimer m_timer1;  // the exit delay
   bool m_exiting = false;
+  TipSwitchValues m_tipSwitches;
+  HelpMenu* m_helpMenu = nullptr;
 
   QFrame* m_frmForDice = nullptr;
   std::array<DiceWidget*, DiceSlots> m_dice{};

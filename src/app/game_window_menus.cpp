@@ -5,6 +5,7 @@
 
 #include "app/control_names.h"
 #include "app/game_window.h"
+#include "app/help_menu.h"
 #include "settings/animation_options.h"
 #include "sound/sound_menu.h"
 #include "sound/sound_system.h"
@@ -52,7 +53,10 @@ void GameWindow::BuildMenus() {
 
   new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", "&Sound Schemes"), setDefaults, this);
   BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", "&Animation"));
+  m_helpMenu = new HelpMenu(AddMenu(nullptr, "mnuHelp", "&Help"), m_feedback, m_tipSwitches, this);
 }
+
+void GameWindow::ShowTipOfTheDay() { m_helpMenu->ShowTipOfTheDay(); }
 
 void GameWindow::BuildAnimationMenu(QMenu* menu) {
   m_mnuOnOff = menu->addAction(QStringLiteral("&On/Off"), this, &GameWindow::OnToggleAnimation);

@@ -1,0 +1,85 @@
+#include "app/help_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/feedback.h"
+#include "app/fonts.h"
+
+namespace {
+// The help and its pictures are a few hundred kilobytes at most.
+constexpr qint64 MaxHelpResourceBytes = 4 * 1024 * 1024;
+
+bool IsReadableHelpFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() && info.isReadable() && info.size() <= MaxHelpResourceBytes;
+}
+}  // namespace
+
+QVariant HelpBrowser::loadResource(int, const QUrl& name) {
+  const QUrl url = name.isRelative() ? source().resolved(name) : name;
+  if (!url.isLocalFile()) return QVariant();
+  const QString path = url.toLocalFile();
+  if (!IsReadableHelpFile(path)) return QVariant();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QVariant();
+  return file.read(MaxHelpResourceBytes);
+}
+
+HelpWindow::HelpWindow(QString helpFilePath, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_helpFilePath(std::move(helpFilePath)) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+  resize(640, 560);
+
+  auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+  contents->setObjectName(QStringLiteral("cmdContents"));
+  auto* back = new QPushButton(QStringLiteral("&Back"), this);
+  back->setObjectName(QStringLiteral("cmdBack"));
+  auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+  close->setObjectName(QStringLiteral("cmdClose"));
+
+  m_browser = new HelpBrowser(this);
+  m_browser->setObjectName(QStringLiteral("txtHelp"));
+  m_browser->setOpenExternalLinks(false);
+  m_browser->setFont(GameFont(Face::Sans, 10));
+
+  connect(contents, &QPushButton::clicked, m_browser, &QTextBrowser::home);
+  connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+  connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  back->setEnabled(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents);
+  buttons->addWidget(back);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(m_browser);
+}
+
+void HelpWindow::ShowHelpFile() {
+  if (IsReadableHelpFile(m_helpFilePath)) {
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(m_helpFilePath).absoluteFilePath());
+    if (m_browser->source() == url) {
+      m_browser->reload();
+    } else {
+      m_browser->setSource(url);
+    }
+    m_browser->clearHistory();
+    m_browser->verticalScrollBar()->setValue(0);
+  } else {
+    m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file \"%1\" "
+                                      "was not found next to the game.</p>")
+                           .arg(HelpFileName().toHtmlEscaped()));
+  }
+  show();
+  raise();
+  activateWindow();
+}

@@ -1,0 +1,82 @@
+#include "app/tip_sequence.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
+
+#include "play/dice_random.h"
+
+namespace {
+// Thousands of tips fit; a huge or binary file is never read whole.
+constexpr qint64 MaxTipFileBytes = 256 * 1024;
+
+// Tips are written as UTF-8; a file from an 8-bit code page still reads,
+// byte for byte, as Latin-1.
+QString DecodeText(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// Lines end in CR LF, LF or a lone CR; a break at the very end starts no tip.
+QStringList SplitLines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  if (text.isEmpty()) return {};
+  return text.split(QLatin1Char('\n'));
+}
+
+// The head of a regular file, cut back to its last whole line when the file
+// is longer than the bound.
+std::optional<QByteArray> ReadTipFile(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.read(MaxTipFileBytes);
+  if (!file.atEnd()) {
+    const qsizetype lastBreak = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+    bytes.truncate(lastBreak + 1);
+  }
+  return bytes;
+}
+}  // namespace
+
+QString MissingTipFileNotice() {
+  return QStringLiteral("That the ") + TipFileName() + QStringLiteral(" file was not found? \n\n") +
+         QStringLiteral("Create a text file named ") + TipFileName() +
+         QStringLiteral(" using NotePad with 1 tip per line. ") +
+         QStringLiteral("Then place it in the same directory as the application. ");
+}
+
+QString TipSequence::Open(const QString& path, bool randomOrder) {
+  m_random.Reseed();
+  if (!LoadTips(path, randomOrder)) return MissingTipFileNotice();
+  return CurrentTipText();
+}
+
+bool TipSequence::LoadTips(const QString& path, bool randomOrder) {
+  const std::optional<QByteArray> bytes = ReadTipFile(path);
+  if (!bytes) return false;
+  m_tipList = SplitLines(DecodeText(*bytes));
+  NextTip(randomOrder);
+  return true;
+}
+
+void TipSequence::NextTip(bool randomOrder) {
+  const int count = TipCount();
+  if (randomOrder) {
+    m_currentTip = std::min(static_cast<int>(m_random.Next() * count) + 1, std::max(count, 1));
+  } else {
+    ++m_currentTip;
+    if (m_currentTip > count) m_currentTip = 1;
+  }
+}
+
+QString TipSequence::CurrentTipText() const {
+  if (m_currentTip < 1 || m_currentTip > TipCount()) return QString();
+  return m_tipList[m_currentTip - 1];
+}
