@@ -25,6 +25,10 @@ public:
   // Shows the help file at its first topic and brings the window to the front.
   void ShowHelpFile();
 
+protected:
+  // Escape closes the help, as it closes the game's dialogs.
+  void keyPressEvent(QKeyEvent* event) override;
+
 private:
   QString m_helpFilePath;
   HelpBrowser* m_browser = nullptr;

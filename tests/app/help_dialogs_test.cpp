@@ -244,6 +244,8 @@ TEST_F(HelpWindowTest, OpensAtTheFirstTopic) {
   EXPECT_GT(browser->verticalScrollBar()->value(), 0);
   help.ShowHelpFile();
   EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+  QTest::keyClick(browser, Qt::Key_Escape);
+  EXPECT_FALSE(help.isVisible());
 }
 
 struct BrokenHelpCase {
