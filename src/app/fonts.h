@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontInfo>
+#include <QStringList>
 
 enum class Face { Sans, Serif, BookSerif };
 
@@ -27,4 +29,12 @@ inline QFont GameFont(Face face, double points, bool bold = false, bool italic =
   font.setBold(bold);
   font.setItalic(italic);
   return font;
+}
+
+// Menus and message boxes keep the desktop's font, unless it comes out
+// fixed-pitch (a bare machine's fontconfig may map sans-serif to a mono
+// face): then they take the game's sans face at the desktop's size.
+inline QFont InterfaceFont(const QFont& desktop) {
+  if (!QFontInfo(desktop).fixedPitch()) return desktop;
+  return GameFont(Face::Sans, desktop.pointSizeF() > 0 ? desktop.pointSizeF() : 9.0);
 }

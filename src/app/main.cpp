@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "app/app_paths.h"
+#include "app/fonts.h"
 #include "app/game_window.h"
 #include "app/qt_feedback.h"
 #include "play/dice_random.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setFont(InterfaceFont(QApplication::font()));
   QApplication::setApplicationName(QStringLiteral("Tarvo Pentaro"));
   QApplication::setDesktopFileName(QStringLiteral("tarvo-pentaro"));
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/fonts.h"
 #include "app/twips.h"
 
 namespace {
@@ -28,10 +29,13 @@ constexpr double DialogPoints = 9.75;
 constexpr double VariantPoints = 8.25;
 constexpr double TitlePoints = 13.5;
 constexpr double TablePoints = 12.0;
-// Fallback faces are wider than the design's; text shrinks this far before it is cut.
-constexpr double MinPoints = 7.0;
-// Below this size a long name is cut short rather than shrinking every column.
-constexpr double MinPointsForNames = 10.0;
+// Texts always show at their design sizes. Where one is wider than its
+// column in the face at hand (a long date of the player's locale, a name of
+// wide letters), the face is condensed rather than shrunk, so the rows keep
+// their height and line up; only a name still too wide at the narrowest
+// stretch is cut short.
+constexpr int NarrowestStretch = 70;
+constexpr int StretchStep = 5;
 // Room a push button needs around its caption.
 constexpr int ButtonTextMargin = 8;
 
@@ -56,14 +60,9 @@ QString ArrayName(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-QFont DialogFont(double points) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
+QFont DialogFont(double points, int stretch = QFont::Unstretched) {
+  QFont font = GameFont(Face::Sans, points);
+  font.setStretch(stretch);
   return font;
 }
 
@@ -73,13 +72,14 @@ bool AllFit(const QFont& font, const QStringList& texts, int width) {
                      [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; });
 }
 
-// The stated size where the text fits, else the largest smaller one that does.
+// The design size, as wide as the face comes where the texts fit, else the
+// least condensed stretch that fits, down to the narrowest.
 QFont FittedFont(double points, const std::function<bool(const QFont&)>& fits) {
-  for (double p = points; p > MinPoints; p -= 0.25) {
-    const QFont font = DialogFont(p);
+  for (int stretch = QFont::Unstretched; stretch > NarrowestStretch; stretch -= StretchStep) {
+    const QFont font = DialogFont(points, stretch);
     if (fits(font)) return font;
   }
-  return DialogFont(MinPoints);
+  return DialogFont(points, NarrowestStretch);
 }
 
 void FitButtons(std::initializer_list<QPushButton*> buttons, double points) {
@@ -242,10 +242,8 @@ void HallOfFameDialog::FitFonts() {
   const QStringList positions{QStringLiteral("10")};
   const RollControls& r = m_rolls[0];
   const QFont table = FittedFont(TablePoints, [&](const QFont& f) {
-    const bool namesFit = AllFit(f, names, r.lblName->width()) || f.pointSizeF() <= MinPointsForNames;
     return AllFit(f, positions, r.lblPos->width()) && AllFit(f, scores, r.lblScore->width()) &&
-           AllFit(f, dates, r.lblDate->width()) &&
-           QFontMetrics(f).lineSpacing() * HonourRanks <= r.lblPos->height() && namesFit;
+           AllFit(f, dates, r.lblDate->width()) && AllFit(f, names, r.lblName->width());
   });
   m_nameColumnElides = !AllFit(table, names, r.lblName->width());
 
