@@ -7,6 +7,7 @@
 #include "app/game_window.h"
 #include "app/help_menu.h"
 #include "settings/animation_options.h"
+#include "sound/choose_sounds_dialog.h"
 #include "sound/sound_menu.h"
 #include "sound/sound_system.h"
 
@@ -43,6 +44,11 @@ void GameWindow::BuildMenus() {
   exit->setObjectName(QStringLiteral("mnuExit"));
 
   QMenu* options = AddMenu(nullptr, "mnuOptions", "&Options");
+  QAction* changeSounds = options->addAction(QStringLiteral("&Change Sound Schemes"), this, [this] {
+    m_feedback.PlaySoundEvent(SoundEvent::SndMenuDrop);
+    ShowSoundSchemeEditor(this, m_sounds, m_feedback);
+  });
+  changeSounds->setObjectName(QStringLiteral("mnuChangeSounds"));
   QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
   auto* variantGroup = new QActionGroup(this);
   for (int v = 0; v < VariantCount; ++v) {

@@ -93,6 +93,11 @@ bool SoundSystem::SaveSoundSchemes() {
   return saved;
 }
 
+bool SoundSystem::SaveSoundSchemesOnRequest() {
+  m_saveFailureReported = false;
+  return SaveSoundSchemes();
+}
+
 // Once is enough: a read-only folder stays read-only for the whole run.
 void SoundSystem::ReportSaveFailure() {
   if (m_saveFailureReported) return;

@@ -41,6 +41,9 @@ public:
   // Replaces the scheme file with the store. False when it cannot be
   // written; the player is told once per run and play goes on.
   bool SaveSoundSchemes();
+  // The same for a save the player asked for (the editor's): its failure is
+  // told every time.
+  bool SaveSoundSchemesOnRequest();
   // The Click of a Sound Schemes entry: the click sounds in the scheme
   // current before the choice.
   void SelectSoundScheme(int slot);

@@ -381,3 +381,30 @@ TEST_F(GameWindowTest, SoundSchemesMenuShowsTheSchemes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Options > Change Sound Schemes sounds "Menu Drop" and opens the editor over
+// a disabled game window; leaving the editor enables the window again.
+TEST_F(GameWindowTest, ChangeSoundSchemesOpensTheEditorOverADisabledWindow) {
+  QAction* entry = Action("mnuChangeSounds");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), QStringLiteral("&Change Sound Schemes"));
+  EXPECT_TRUE(window.findChild<QMenu*>("mnuOptions")->actions().contains(entry));
+  QString opened;
+  bool windowDisabled = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    opened = dialog->objectName();
+    windowDisabled = !window.isEnabled();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdCancelChanges"), Qt::LeftButton);
+  });
+  entry->trigger();
+  EXPECT_EQ(opened, QStringLiteral("frmChooseSounds"));
+  EXPECT_TRUE(windowDisabled);
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_EQ(feedback.soundNames(), QStringList{"Menu Drop"});
+}
+
+}  // namespace

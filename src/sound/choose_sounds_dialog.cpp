@@ -1,0 +1,366 @@
+#include "sound/choose_sounds_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QTreeView>
+
+#include "app/fonts.h"
+#include "app/twips.h"
+#include "sound/sound_path_resolver.h"
+#include "sound/sound_system.h"
+
+namespace {
+
+constexpr int ClientSize = 5760;
+constexpr double DefaultPoints = 8.25;
+constexpr double HeadingPoints = 9.75;
+
+QStringList WaveFilePattern() { return {QStringLiteral("*.wav")}; }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  QLabel* label = MakeLabel(parent, name, caption, place);
+  label->setFont(GameFont(Face::Sans, HeadingPoints, true));
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& tooltip,
+                        const QRect& place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setToolTip(tooltip);
+  button->setGeometry(place);
+  button->setFont(GameFont(Face::Sans, HeadingPoints, true));
+  // Enter must not press a button the player did not choose.
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+ChooseSoundsDialog::ChooseSoundsDialog(QWidget* gameWindow, SoundSystem& sounds, Feedback& feedback)
+    : QDialog(gameWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_sounds(sounds),
+      m_editor(sounds, feedback),
+      m_gameWindow(gameWindow) {
+  setObjectName(QStringLiteral("frmChooseSounds"));
+  setWindowTitle(QStringLiteral("Sound Selection"));
+  setFont(GameFont(Face::Sans, DefaultPoints));
+  setFixedSize(Twips(ClientSize), Twips(ClientSize));
+  BuildControls();
+  BuildBrowsers();
+  SetTabOrder();
+  ConnectEditor();
+}
+
+void ChooseSoundsDialog::BuildControls() {
+  MakeHeading(this, "Label1", QStringLiteral("Schemes"), TwipRect(240, 120, 2535, 255));
+  m_cboSchemeNames = new QComboBox(this);
+  m_cboSchemeNames->setObjectName(QStringLiteral("cboSchemeNames"));
+  m_cboSchemeNames->setGeometry(TwipRect(240, 360, 2535, 315));
+  m_cboSchemeNames->setEditable(true);
+  // A typed name becomes a scheme only when the box is left, and is never completed to another.
+  m_cboSchemeNames->setInsertPolicy(QComboBox::NoInsert);
+  m_cboSchemeNames->setCompleter(nullptr);
+  m_cboSchemeNames->setToolTip(
+      QStringLiteral("Either type in a name for a new Scheme or select a current Scheme to work on."));
+
+  MakeHeading(this, "Label2", QStringLiteral("Event Type"), TwipRect(240, 720, 2655, 255));
+  m_lstSoundNames = new QListWidget(this);
+  m_lstSoundNames->setObjectName(QStringLiteral("lstSoundNames"));
+  m_lstSoundNames->setGeometry(TwipRect(240, 960, 2535, 1635));
+  m_lstSoundNames->setToolTip(QStringLiteral(
+      "Select the sound you wish to modify - Check box indicates this event to play a sound"));
+  for (int e = 0; e < SoundEventCount; ++e) {
+    auto* item = new QListWidgetItem(SoundEventName(static_cast<SoundEvent>(e)), m_lstSoundNames);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+
+  m_lblChosenSound = MakeLabel(this, "lblChosenSound", QString(), TwipRect(240, 2640, 2535, 855));
+  m_lblChosenSound->setFont(GameFont(Face::Sans, DefaultPoints, true));
+  m_lblChosenSound->setWordWrap(true);
+  m_lblChosenSound->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_lblChosenSound->setToolTip(
+      QStringLiteral("This area displays the current file associated with the selected event. "));
+
+  m_cmdTestSound = MakeButton(this, "cmdTestSound", QStringLiteral("Test Sound"),
+                              QStringLiteral("Plays the currently selected Wav file"), TwipRect(360, 3600, 2295, 495));
+  m_cmdDeleteScheme = MakeButton(this, "cmdDeleteScheme", QStringLiteral("Delete Scheme"),
+                                 QStringLiteral("Deletes the current Scheme"), TwipRect(360, 4320, 2295, 495));
+  m_cmdSaveScheme = MakeButton(this, "CmdSaveScheme", QStringLiteral("Save and Close"),
+                               QStringLiteral("Save Scheme and close  this screen"), TwipRect(90, 5040, 1785, 495));
+  m_command1 = MakeButton(this, "Command1", QStringLiteral("Close"),
+                          QStringLiteral("Closes Sound Selection with only a temporary save"),
+                          TwipRect(2010, 5040, 1785, 495));
+  m_cmdCancelChanges = MakeButton(this, "cmdCancelChanges", QStringLiteral("Cancel"),
+                                  QStringLiteral("Cancel Changes and close this screen"),
+                                  TwipRect(3930, 5040, 1785, 495));
+}
+
+// The file, folder and drive lists. The file-system models read folders on a
+// thread of their own, so a slow or unreadable folder shows nothing and never
+// holds up the window.
+void ChooseSoundsDialog::BuildBrowsers() {
+  MakeHeading(this, "Label3", QStringLiteral("Wav Files"), TwipRect(3000, 120, 2535, 255));
+
+  m_files = new QFileSystemModel(this);
+  m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+  m_files->setNameFilters(WaveFilePattern());
+  m_files->setNameFilterDisables(false);
+  m_flstSoundFiles = new QListView(this);
+  m_flstSoundFiles->setObjectName(QStringLiteral("flstSoundFiles"));
+  m_flstSoundFiles->setGeometry(TwipRect(3000, 360, 2535, 2430));
+  m_flstSoundFiles->setModel(m_files);
+  m_flstSoundFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_flstSoundFiles->setToolTip(
+      QStringLiteral("Double click to associate currently selected file with selected Event"));
+
+  m_folders = new QFileSystemModel(this);
+  m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  m_dir1 = new QTreeView(this);
+  m_dir1->setObjectName(QStringLiteral("Dir1"));
+  m_dir1->setGeometry(TwipRect(3000, 3000, 2535, 1440));
+  m_dir1->setModel(m_folders);
+  m_dir1->setHeaderHidden(true);
+  for (int column = 1; column < m_folders->columnCount(); ++column) m_dir1->hideColumn(column);
+  m_dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_dir1->setToolTip(QStringLiteral("Navigate to the directory (folder) containing WAV files"));
+
+  m_drive1 = new QComboBox(this);
+  m_drive1->setObjectName(QStringLiteral("Drive1"));
+  m_drive1->setGeometry(TwipRect(3000, 4560, 2535, 315));
+}
+
+void ChooseSoundsDialog::SetTabOrder() {
+  const QList<QWidget*> order = {m_lstSoundNames, m_drive1,         m_flstSoundFiles,  m_dir1,
+                                 m_cmdTestSound,  m_cboSchemeNames, m_cmdSaveScheme,   m_cmdDeleteScheme,
+                                 m_cmdCancelChanges, m_command1};
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void ChooseSoundsDialog::ConnectEditor() {
+  connect(&m_editor, &SoundSchemeEditor::TicksRefreshed, this, &ChooseSoundsDialog::RenderTicks);
+  connect(&m_editor, &SoundSchemeEditor::BoxChanged, this, &ChooseSoundsDialog::RenderBox);
+
+  // A click on a row can raise a selection, a toggled check box and a click;
+  // they are gathered into the one row click the editor hears.
+  connect(m_lstSoundNames, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (!m_editor.RefreshingList()) QueueRowClick(m_lstSoundNames->row(item));
+  });
+  connect(m_lstSoundNames, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { QueueRowClick(m_lstSoundNames->row(item)); });
+  // Moving along the rows by keyboard selects as a click does; a mouse press
+  // is followed by its own click.
+  connect(m_lstSoundNames, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!m_editor.RefreshingList() && !m_rendering && QGuiApplication::mouseButtons() == Qt::NoButton)
+      QueueRowClick(row);
+  });
+
+  connect(m_flstSoundFiles, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    DeliverRowClick();
+    if (!index.isValid() || m_files->isDir(index)) return;
+    m_editor.DoubleClickFile(m_files->filePath(index));
+    RenderChosenSound();
+  });
+  connect(m_cmdTestSound, &QPushButton::clicked, this, [this] {
+    DeliverRowClick();
+    m_editor.TestSound(SelectedFile());
+  });
+  connect(m_cboSchemeNames, &QComboBox::activated, this, [this](int index) {
+    DeliverRowClick();
+    m_editor.ChooseBoxEntry(index);
+  });
+  connect(m_cboSchemeNames->lineEdit(), &QLineEdit::textEdited, &m_editor, &SoundSchemeEditor::TypeInBox);
+  connect(qApp, &QApplication::focusChanged, this, &ChooseSoundsDialog::OnFocusChanged);
+
+  connect(m_cmdDeleteScheme, &QPushButton::clicked, this, [this] {
+    DeliverRowClick();
+    m_editor.DeleteScheme();
+  });
+  connect(m_cmdSaveScheme, &QPushButton::clicked, this, [this] {
+    DeliverRowClick();
+    m_editor.SaveAndClose();
+    Finish();
+  });
+  connect(m_command1, &QPushButton::clicked, this, [this] {
+    DeliverRowClick();
+    m_editor.Close();
+    Finish();
+  });
+  connect(m_cmdCancelChanges, &QPushButton::clicked, this, [this] {
+    DeliverRowClick();
+    m_editor.Cancel();
+    Finish();
+  });
+
+  connect(m_drive1, &QComboBox::activated, this, &ChooseSoundsDialog::ShowDrive);
+  connect(m_dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) ShowFolder(m_folders->filePath(current));
+          });
+}
+
+void ChooseSoundsDialog::Open() {
+  if (m_gameWindow) m_gameWindow->setEnabled(false);
+  // A child window would be disabled with the game window; the editor stays usable.
+  setEnabled(true);
+
+  const QString soundFolder = SoundFolder();
+  const QString start = soundFolder.isEmpty() ? m_sounds.WorkDirectory() : soundFolder;
+  FillDrives(start);
+  const QString root = m_drive1->currentData().toString();
+  m_folders->setRootPath(root);
+  m_dir1->setRootIndex(m_folders->index(root));
+  const QModelIndex folder = m_folders->index(start);
+  m_dir1->setCurrentIndex(folder);
+  m_dir1->scrollTo(folder);
+  ShowFolder(start);
+
+  m_rendering = true;
+  m_lstSoundNames->setCurrentRow(0);
+  m_rendering = false;
+  m_editor.Open(!soundFolder.isEmpty() &&
+                !QDir(soundFolder).entryList(WaveFilePattern(), QDir::Files).isEmpty());
+  RenderChosenSound();
+  m_lstSoundNames->setFocus();
+}
+
+// The sound folder, whatever the letter case of its name; empty when there is none.
+QString ChooseSoundsDialog::SoundFolder() const {
+  const QString workDir = m_sounds.WorkDirectory();
+  const QString folder = SoundPathResolver(workDir).Resolve(workDir + QLatin1Char('/') + SoundFolderName());
+  return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void ChooseSoundsDialog::FillDrives(const QString& selectRootOf) {
+  m_drive1->clear();
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady() || !QFileInfo(volume.rootPath()).isDir()) continue;
+    const QString name = volume.name();
+    m_drive1->addItem(name.isEmpty() ? volume.rootPath() : QStringLiteral("%1 [%2]").arg(volume.rootPath(), name),
+                      volume.rootPath());
+  }
+  QString root = QStorageInfo(selectRootOf).rootPath();
+  if (root.isEmpty()) root = QDir::rootPath();
+  if (m_drive1->findData(root) < 0) m_drive1->addItem(root, root);
+  m_drive1->setCurrentIndex(m_drive1->findData(root));
+}
+
+void ChooseSoundsDialog::ShowDrive(int index) {
+  DeliverRowClick();
+  const QString root = m_drive1->itemData(index).toString();
+  if (root.isEmpty()) return;
+  m_folders->setRootPath(root);
+  m_dir1->setRootIndex(m_folders->index(root));
+  m_dir1->setCurrentIndex(QModelIndex());
+  ShowFolder(root);
+}
+
+void ChooseSoundsDialog::ShowFolder(const QString& path) {
+  m_files->setRootPath(path);
+  m_flstSoundFiles->setRootIndex(m_files->index(path));
+}
+
+QString ChooseSoundsDialog::FileFolder() const { return m_files->rootPath(); }
+
+QString ChooseSoundsDialog::SelectedFile() const {
+  const QModelIndexList selected = m_flstSoundFiles->selectionModel()->selectedIndexes();
+  if (selected.isEmpty() || m_files->isDir(selected.first())) return QString();
+  return m_files->filePath(selected.first());
+}
+
+void ChooseSoundsDialog::QueueRowClick(int row) {
+  if (row < 0) return;
+  m_pendingRow = row;
+  if (m_rowClickQueued) return;
+  m_rowClickQueued = true;
+  QTimer::singleShot(0, this, &ChooseSoundsDialog::DeliverRowClick);
+}
+
+// Runs the gathered row click; every other handler runs it first, so the
+// editor hears the player's actions in their order.
+void ChooseSoundsDialog::DeliverRowClick() {
+  if (!m_rowClickQueued) return;
+  m_rowClickQueued = false;
+  const QListWidgetItem* item = m_lstSoundNames->item(m_pendingRow);
+  if (!item) return;
+  m_editor.ClickEventRow(m_pendingRow, item->checkState() == Qt::Checked);
+  RenderChosenSound();
+}
+
+void ChooseSoundsDialog::RenderTicks() {
+  const auto ticks = m_editor.Ticks();
+  for (int row = 0; row < SoundEventCount; ++row)
+    m_lstSoundNames->item(row)->setCheckState(ticks[row] ? Qt::Checked : Qt::Unchecked);
+  RenderChosenSound();
+}
+
+void ChooseSoundsDialog::RenderBox() {
+  const QSignalBlocker blocker(m_cboSchemeNames);
+  m_cboSchemeNames->clear();
+  const QList<int>& entries = m_editor.BoxEntries();
+  for (int i = 0; i < entries.size(); ++i) m_cboSchemeNames->addItem(m_editor.EntryName(i));
+  const int shown = entries.indexOf(m_editor.EditedScheme());
+  const bool chosen = shown >= 0 && m_editor.EntryName(shown) == m_editor.BoxText();
+  m_cboSchemeNames->setCurrentIndex(chosen ? shown : -1);
+  m_cboSchemeNames->setEditText(m_editor.BoxText());
+}
+
+void ChooseSoundsDialog::RenderChosenSound() {
+  m_lblChosenSound->setText(QLatin1Char('\'') + SoundEventName(m_editor.SelectedEvent()) +
+                            QStringLiteral("' uses the file.... ") + m_editor.ChosenFile());
+}
+
+// Only a move to another control of the editor counts: not the box's own
+// drop-down, nor another window or program taking the focus.
+void ChooseSoundsDialog::OnFocusChanged(QWidget* old, QWidget* now) {
+  if (!old || !now || !isVisible()) return;
+  const auto inBox = [this](QWidget* w) { return w == m_cboSchemeNames || m_cboSchemeNames->isAncestorOf(w); };
+  if (inBox(old) && !inBox(now) && (now == this || isAncestorOf(now))) {
+    DeliverRowClick();
+    m_editor.BoxLostFocus();
+  }
+}
+
+void ChooseSoundsDialog::Finish() {
+  if (m_gameWindow) m_gameWindow->setEnabled(true);
+  accept();
+}
+
+void ChooseSoundsDialog::closeEvent(QCloseEvent* event) {
+  DeliverRowClick();
+  m_editor.CloseBox();
+  if (m_gameWindow) m_gameWindow->setEnabled(true);
+  done(QDialog::Accepted);
+  event->accept();
+}
+
+void ShowSoundSchemeEditor(QWidget* gameWindow, SoundSystem& sounds, Feedback& feedback) {
+  ChooseSoundsDialog dialog(gameWindow, sounds, feedback);
+  // Modal from its first show, so nothing slips through before exec() takes over.
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  // After the show, so that a message about the sound folder stands over the editor.
+  dialog.Open();
+  dialog.exec();
+}
