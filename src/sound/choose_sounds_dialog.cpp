@@ -214,6 +214,7 @@ void ChooseSoundsDialog::ConnectEditor() {
   });
 
   connect(m_drive1, &QComboBox::activated, this, &ChooseSoundsDialog::ShowDrive);
+  connect(m_folders, &QFileSystemModel::directoryLoaded, this, &ChooseSoundsDialog::OnFolderRead);
   connect(m_dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (current.isValid()) ShowFolder(m_folders->filePath(current));
@@ -231,9 +232,8 @@ void ChooseSoundsDialog::Open() {
   const QString root = m_drive1->currentData().toString();
   m_folders->setRootPath(root);
   m_dir1->setRootIndex(m_folders->index(root));
-  const QModelIndex folder = m_folders->index(start);
-  m_dir1->setCurrentIndex(folder);
-  m_dir1->scrollTo(folder);
+  m_dir1->setCurrentIndex(m_folders->index(start));
+  RevealFolder(start);
   ShowFolder(start);
 
   m_rendering = true;
@@ -270,10 +270,24 @@ void ChooseSoundsDialog::ShowDrive(int index) {
   DeliverRowClick();
   const QString root = m_drive1->itemData(index).toString();
   if (root.isEmpty()) return;
+  m_folderToReveal.clear();
   m_folders->setRootPath(root);
   m_dir1->setRootIndex(m_folders->index(root));
   m_dir1->setCurrentIndex(QModelIndex());
   ShowFolder(root);
+}
+
+// The folders above `path` are read one by one on the model's thread: each
+// one read opens the way to the next, until `path` itself shows.
+void ChooseSoundsDialog::RevealFolder(const QString& path) {
+  m_folderToReveal = path;
+  m_dir1->scrollTo(m_folders->index(path));
+}
+
+void ChooseSoundsDialog::OnFolderRead(const QString& folder) {
+  if (m_folderToReveal.isEmpty()) return;
+  m_dir1->scrollTo(m_folders->index(m_folderToReveal));
+  if (folder == m_folderToReveal || !m_folderToReveal.startsWith(folder)) m_folderToReveal.clear();
 }
 
 void ChooseSoundsDialog::ShowFolder(const QString& path) {
@@ -305,6 +319,11 @@ void ChooseSoundsDialog::DeliverRowClick() {
   const QListWidgetItem* item = m_lstSoundNames->item(m_pendingRow);
   if (!item) return;
   m_editor.ClickEventRow(m_pendingRow, item->checkState() == Qt::Checked);
+  // A click on a check box alone may leave another row highlighted; the
+  // highlighted row is always the one a double-clicked file goes to.
+  m_rendering = true;
+  m_lstSoundNames->setCurrentRow(m_pendingRow);
+  m_rendering = false;
   RenderChosenSound();
 }
 

@@ -49,6 +49,8 @@ private:
   void FillDrives(const QString& selectRootOf);
   void ShowDrive(int index);
   void ShowFolder(const QString& path);
+  void RevealFolder(const QString& path);
+  void OnFolderRead(const QString& folder);
   QString SelectedFile() const;
 
   void QueueRowClick(int row);
@@ -64,6 +66,7 @@ private:
   QPointer<QWidget> m_gameWindow;
   int m_pendingRow = -1;
   bool m_rowClickQueued = false;
+  QString m_folderToReveal;  // until the folder list has read its way there
   bool m_rendering = false;  // the window itself moves the selection
 
   QComboBox* m_cboSchemeNames = nullptr;

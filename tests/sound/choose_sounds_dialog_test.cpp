@@ -203,6 +203,9 @@ TEST_F(ChooseSoundsTest, OpeningShowsTheCurrentSchemeAndTheSoundFolder) {
   EXPECT_EQ(ShownFiles(2), (QStringList{"a.wav", "b.WAV"}));
   auto* folders = Child<QTreeView>("Dir1");
   EXPECT_EQ(qobject_cast<QFileSystemModel*>(folders->model())->filePath(folders->currentIndex()), SoundFolder());
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return folders->viewport()->rect().contains(folders->visualRect(folders->currentIndex()));
+  })) << "the sound folder is scrolled into view once its parents are read";
   EXPECT_EQ(Child<QComboBox>("Drive1")->currentData().toString(), QStorageInfo(SoundFolder()).rootPath());
 }
 
@@ -224,6 +227,7 @@ TEST_F(ChooseSoundsTest, RowClicksSetFlagsAndShowTheirFile) {
   EXPECT_FALSE(Ticked(2));
   EXPECT_FALSE(sounds.Store().Enabled(0, SoundEvent::SndRollTheDice));
   EXPECT_EQ(Chosen(), QStringLiteral("'Roll The Dice' uses the file.... ") + DefaultFile("TPRollDice.wav"));
+  EXPECT_EQ(Events()->currentRow(), 2);
 
   ClickRowText(5);
   EXPECT_TRUE(sounds.Store().Enabled(0, SoundEvent::SndEndOfGame));
