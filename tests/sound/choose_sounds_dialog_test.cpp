@@ -399,7 +399,7 @@ TEST_F(ChooseSoundsTest, FolderAndDriveMoveTheFileList) {
 
 // A folder that cannot be read shows no file, and the editor goes on.
 TEST_F(ChooseSoundsTest, UnreadableFolderShowsNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";  // only when it could not drop root
   OpenEditor();
   const QString locked = SoundFolder() + QStringLiteral("/More");
   ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
