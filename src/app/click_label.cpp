@@ -15,12 +15,15 @@ bool ClickLabel::event(QEvent* event) {
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) Q_EMIT rightPressed();
+  Q_EMIT pressedWith(event->button());
   QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    Q_EMIT clicked();
+  if (rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton) Q_EMIT clicked();
+    Q_EMIT clickedWith(event->button());
+  }
   QLabel::mouseReleaseEvent(event);
 }
 

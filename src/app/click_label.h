@@ -14,6 +14,9 @@ Q_SIGNALS:
   void clicked();
   void doubleClicked();
   void rightPressed();
+  // Any button, for a label that tells its buttons apart.
+  void pressedWith(Qt::MouseButton button);
+  void clickedWith(Qt::MouseButton button);
 
 protected:
   bool event(QEvent* event) override;

@@ -122,6 +122,7 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   connect(&m_timer1, &QTimer::timeout, qApp, &QApplication::quit);
 
   BuildControls();
+  ConnectUndoAndFudge();
   BuildMenus();
   ApplyDefaultColours();
 
@@ -385,7 +386,7 @@ void GameWindow::Render() {
   QFont greetingFont = m_lblGreeting->font();
   greetingFont.setPointSizeF(w.GreetingPointSize);
   m_lblGreeting->setFont(greetingFont);
-  m_lblFudge->setVisible(w.FudgeLabelVisible);
+  RenderFudge();
   m_lblProgScore->setText(CellText(sheet.ProgScore));
   for (int row = 0; row < SheetRows; ++row) {
     m_lblScoreValue[row]->setText(ScoreValueCaption(w, row));
@@ -412,6 +413,7 @@ void GameWindow::Render() {
 void GameWindow::RenderRollButton() {
   const bool enabled = m_game.window().RollEnabled;
   const FocusRequest request = m_game.TakeFocusRequest();
+  if (request == FocusRequest::FudgeEntry) m_txtFudge->setFocus();
   if (!enabled) {
     if (qobject_cast<QAbstractButton*>(focusWidget())) centralWidget()->setFocus();
     m_cmdRollEm->setEnabled(false);
@@ -421,7 +423,7 @@ void GameWindow::RenderRollButton() {
   m_cmdRollEm->setEnabled(true);
   if (request == FocusRequest::OopsButton)
     m_cmdOops->setFocus();
-  else if (request == FocusRequest::RollButton || wasDisabled)
+  else if (request == FocusRequest::RollButton || (wasDisabled && request != FocusRequest::FudgeEntry))
     m_cmdRollEm->setFocus();
 }
 

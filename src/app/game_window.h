@@ -63,6 +63,9 @@ private:
   void RenderDice();
   void RenderRollButton();
 
+  void ConnectUndoAndFudge();
+  void RenderFudge();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void OnRoll();
   void OnDieClicked(int die);
   void OnBoxClicked(int box);

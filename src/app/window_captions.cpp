@@ -30,3 +30,12 @@ QString UpperBonusTooltip(const ScoringState& scoring, int column) {
   return QString::number(scoring.UpperBonusNeeded.at(column)) +
          QStringLiteral(" more needed to score bonus!");
 }
+
+QString FudgeLabelCaption(const WindowState& window, bool fudgeOn) {
+  switch (window.FudgeLabelCaption) {
+    case FudgeCaption::Empty: return QString();
+    case FudgeCaption::Revealed: return fudgeOn ? QStringLiteral("Fudge     On") : QStringLiteral("Fudge     Off");
+    case FudgeCaption::Switched: return fudgeOn ? QStringLiteral("Fudge    On") : QStringLiteral("Fudge    Off");
+  }
+  return QString();
+}

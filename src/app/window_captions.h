@@ -17,3 +17,5 @@ QString RollNumberCaption(const WindowState& window);
 QString GreetingCaption(const WindowState& window);
 // The tooltip of lblTtlUpperBonus(column).
 QString UpperBonusTooltip(const ScoringState& scoring, int column);
+// lblFudge: five blanks when revealed, four once switched by a click.
+QString FudgeLabelCaption(const WindowState& window, bool fudgeOn);

@@ -233,9 +233,11 @@ void Game::StopAnimation() {
 void Game::ClickBox(int box) {
   if (box < 0 || box > LastBox) return;
   if (m_state.RolledThisTurn && !m_state.RollInProgress) {
-    SaveUndoSnapshot(box);
     m_focus = FocusRequest::OopsButton;
     if (!m_scoring.Sheet.StoredResult[box]) {
+      // Only a scoring replaces the record: a refused click on a filled box
+      // must leave the last scoring open to undo.
+      SaveUndoSnapshot(box);
       m_feedback.PlaySoundEvent(SoundEvent::SndScoreTheRoll);
       m_state.JustScored = true;
       ScoreBox(m_scoring, m_rules, m_prompts, m_facts, box, m_feedback);
@@ -292,6 +294,114 @@ void Game::SaveUndoSnapshot(int box) {
   u.LowerBoxesFilled = m_scoring.LowerBoxesFilled;
   u.ScoredPentaroBoxes = m_facts.ScoredPentaroBoxes;
 }
+
+// --- Undo --------------------------------------------------------------------------
+
+void Game::OopsClick() {
+  if (!m_state.UndoAvailable) {
+    m_feedback.PlaySoundEvent(SoundEvent::SndMistake);
+    return;
+  }
+  m_feedback.PlaySoundEvent(SoundEvent::SndOopsUndo);
+  UndoLastScore();
+}
+
+void Game::UndoLastScore() {
+  m_state.UndoAvailable = false;
+  m_state.JustScored = false;
+  RestoreUndoSnapshot();
+  m_window.RollNumber = m_state.RollsLeft;
+  m_state.RolledThisTurn = true;
+  FreeDice();
+  // A roll still animating completes against the restored rolls and sets the
+  // Roll button itself; enabling it now would allow a second roll on top.
+  if (m_state.RollInProgress) SetRollEnabled(false);
+  if (m_window.RollEnabled) m_focus = FocusRequest::RollButton;
+}
+
+void Game::RestoreUndoSnapshot() {
+  const UndoSnapshot& u = m_state.Undo;
+  const int col = u.Column;
+  ScoreSheet& sheet = m_scoring.Sheet;
+  m_scoring.PentaroBonusDue = u.PentaroBonusDue;
+  sheet.PntrBonus[col] = u.PntrBonus;
+  sheet.TtlUpperScore[col] = u.TtlUpperScore;
+  sheet.TtlUpperBonus[col] = u.TtlUpperBonus;
+  sheet.TtlLowerScore[col] = u.TtlLowerScore;
+  sheet.TtlColumnScore[col] = u.TtlColumnScore;
+  m_scoring.GameTotal = u.GameTotal;
+  sheet.TtlAdjustedScore[col] = u.TtlAdjustedScore;
+  sheet.ProgScore = u.ProgScore;
+  sheet.StoredResult[u.Box] = u.BoxText;
+  m_state.RollsLeft = u.RollsLeft;
+  m_state.BoxesFilled = u.BoxesFilled;
+  SetRollEnabled(u.RollEnabled);
+  m_scoring.LowerBoxesFilled = u.LowerBoxesFilled;
+  m_facts.ScoredPentaroBoxes = u.ScoredPentaroBoxes;
+  // The bonus tooltips would otherwise still say what the undone scoring earned.
+  UpdateBonusTooltips(m_scoring, m_rules);
+}
+
+void Game::FreeDice() {
+  ReleaseAllDice();
+  DisplayDice();
+  EnableDice();
+}
+
+// --- Fudge -------------------------------------------------------------------------
+
+void Game::RevealFudge() {
+  m_window.FudgeLabelVisible = true;
+  m_window.FudgeLabelCaption = FudgeCaption::Revealed;
+}
+
+void Game::FudgeLabelPressed(bool leftButton) {
+  m_state.FudgeLeftPress = leftButton;
+  if (leftButton) return;
+  m_window.FudgeEntryVisible = true;
+  m_focus = FocusRequest::FudgeEntry;
+}
+
+void Game::FudgeLabelClicked() {
+  m_state.FudgeEntryAccepted = false;
+  if (!m_state.FudgeLeftPress) return;
+  if (m_state.FudgeValue < 1 || m_state.FudgeValue > 6) {
+    m_feedback.ShowMessage(QStringLiteral("You must enter a number between 1 & 6 to use the Fudge"));
+    return;
+  }
+  m_state.FudgeOn = !m_state.FudgeOn;
+  m_window.FudgeLabelCaption = FudgeCaption::Switched;
+}
+
+namespace {
+// The number a text starts with, as the entry box reads it; anything else is 0.
+int LeadingNumber(const QString& text) {
+  int value = 0;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9') || value > 1000) break;
+    value = value * 10 + (c.unicode() - '0');
+  }
+  return value;
+}
+}  // namespace
+
+void Game::FudgeEntryChanged(const QString& text) {
+  m_window.FudgeEntryText = text;
+  const int value = LeadingNumber(text.trimmed());
+  if (value > 0 && value < 7) {
+    m_window.FudgeEntryVisible = false;
+    m_state.FudgeValue = value;
+    m_state.FudgeEntryAccepted = true;
+    m_window.FudgeEntryText.clear();
+    return;
+  }
+  if (!m_state.FudgeEntryAccepted)
+    m_feedback.ShowMessage(QStringLiteral("Must be a number greater than zero and less than 7"));
+}
+
+void Game::FudgeEntryLostFocus() { m_window.FudgeEntryVisible = false; }
+
+void Game::ClearFudgeCaption() { m_window.FudgeLabelCaption = FudgeCaption::Empty; }
 
 // --- Prompts and greeting -------------------------------------------------------
 

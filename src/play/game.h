@@ -12,6 +12,12 @@
 //  3. ToggleHold(i) on a die click, between rolls.
 //  4. ClickBox(b) on a score box: scores the roll and starts the next turn,
 //     or ends the game when the sheet is full (hooks.RecordFinishedGame).
+//  5. OopsClick() on the Oops button: takes back the last scoring, one level
+//     deep, at any moment until the next scoring or the end of the game.
+// The hidden fudge: RevealFudge() on a double-click of the game total,
+// FudgeLabelPressed(left) then FudgeLabelClicked() on its label,
+// FudgeEntryChanged(text) at every change of its entry box and
+// FudgeEntryLostFocus() when the box loses the focus.
 // After every call the window renders dice(), sheet(), window() and
 // takes the focus request.
 #pragma once
@@ -50,6 +56,9 @@ enum class CaptionSheet : quint8 { None, Classic, SixDice };
 // honour rolls' word on the game just finished.
 enum class GreetingLine : quint8 { None, GoodLuck, Ranking };
 
+// The caption of lblFudge: none, as revealed, or as last switched by a click.
+enum class FudgeCaption : quint8 { Empty, Revealed, Switched };
+
 // What the window shows beside the dice and the sheet, as numbers and flags;
 // the window makes the captions from them when it renders.
 struct WindowState {
@@ -63,6 +72,9 @@ struct WindowState {
   std::array<Cell, SheetRows> PromptShown{};         // lblPrompt(0..19); empty is blank
   std::array<bool, SheetRows> PromptVisible{};
   bool FudgeLabelVisible = false;
+  FudgeCaption FudgeLabelCaption = FudgeCaption::Revealed;  // read with GameState::FudgeOn
+  bool FudgeEntryVisible = false;                           // txtFudge
+  QString FudgeEntryText;                                   // what txtFudge holds
 };
 
 class Game {
@@ -83,6 +95,18 @@ public:
   void AnimationTick();
   void ClickBox(int box);
   void StartNextTurn();
+
+  // Undo.
+  void OopsClick();
+
+  // The fudge.
+  void RevealFudge();
+  void FudgeLabelPressed(bool leftButton);
+  void FudgeLabelClicked();
+  void FudgeEntryChanged(const QString& text);
+  void FudgeEntryLostFocus();
+  // The colour scheme was applied, which blanks the fudge label's caption.
+  void ClearFudgeCaption();
 
   // Greeting line.
   void ShowGreeting();
@@ -130,6 +154,9 @@ private:
   void DisplayPromptValues();
   void SetUpperCaptions();
   void SaveUndoSnapshot(int box);
+  void UndoLastScore();
+  void RestoreUndoSnapshot();
+  void FreeDice();
   void SetRollEnabled(bool enabled);
   int HeldDiceCount() const;
 

@@ -61,7 +61,7 @@ struct GameState {
   bool RollInProgress = false;
   UndoSnapshot Undo;
   bool UndoAvailable = false;
-  int FudgeValue = 1;
+  int FudgeValue = 0;  // 1..6 once the player has entered one; kept across games
   bool FudgeEntryAccepted = false;
   bool FudgeLeftPress = false;
   bool FudgeUsed = false;
@@ -69,4 +69,4 @@ struct GameState {
 };
 
 // Which control should take the keyboard focus after the last call.
-enum class FocusRequest { None, RollButton, OopsButton };
+enum class FocusRequest { None, RollButton, OopsButton, FudgeEntry };

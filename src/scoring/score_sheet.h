@@ -39,6 +39,7 @@ struct ScoreSheet {
   const Cell& Box(int row, int column) const { return StoredResult.at(BoxIndex(row, column)); }
   // Empties every box and every total.
   void Clear() { *this = ScoreSheet{}; }
+  bool operator==(const ScoreSheet&) const = default;
 };
 
 // Row captions of each sheet, rows 0..12 classic and 0..19 six dice.

@@ -274,7 +274,8 @@ TEST_F(Scoring, ClassicTripleBonusInALowerBoxOnceItsFaceIsFilledEverywhere) {
   EXPECT_TRUE(feedback.soundNames().contains(QStringLiteral("Pentaro Bonus Scored")));
 }
 
-// A click on a filled box after a roll is refused but records the unchanged state for undo.
+// A click on a filled box after a roll is refused and leaves the record of the
+// last scoring for undo as it was.
 TEST_F(Scoring, FilledBoxIsRefused) {
   Start(GameVariant::ClassicSingle);
   Turn({1, 1, 1, 1, 2}, 0);
@@ -286,8 +287,9 @@ TEST_F(Scoring, FilledBoxIsRefused) {
   EXPECT_EQ(feedback.soundNames(), QStringList{"Mistake"});
   EXPECT_EQ(game.TakeFocusRequest(), FocusRequest::OopsButton);
   EXPECT_EQ(game.state().Undo.Box, 0);
-  EXPECT_EQ(game.state().Undo.BoxText, 4);
+  EXPECT_FALSE(game.state().Undo.BoxText.has_value()) << "still the scoring of box 0";
   EXPECT_EQ(game.state().Undo.RollsLeft, 2);
+  EXPECT_EQ(game.state().Undo.BoxesFilled, 0);
 }
 
 // A scoring records its undo snapshot before writing, and makes undo available.

@@ -1,0 +1,92 @@
+// The Oops button and the hidden fudge in the real window, by mouse and keyboard.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "window_fixture.h"
+
+namespace {
+
+class UndoAndFudgeWindow : public WindowFixture {
+protected:
+  void SetUp() override {
+    if (window.game().state().AnimationOn) window.findChild<QAction*>("mnuOnOff")->trigger();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    feedback.clear();
+  }
+  template <typename T = QLabel>
+  T* Child(const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  void Roll() { QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton); }
+};
+
+// A clicked score is taken back by the Oops button: the box and the total are
+// empty again and the same box can be scored again.
+TEST_F(UndoAndFudgeWindow, OopsButtonTakesBackTheScore) {
+  random.Deal({6, 6, 6, 5, 5});
+  Roll();
+  QTest::mouseClick(Child("lblStoredResult(8)"), Qt::LeftButton);
+  ASSERT_EQ(Child("lblStoredResult(8)")->text(), QStringLiteral("25"));
+  EXPECT_TRUE(Child<QPushButton>("cmdOops")->hasFocus());
+  feedback.clear();
+  QTest::mouseClick(Child<QPushButton>("cmdOops"), Qt::LeftButton);
+  EXPECT_EQ(feedback.soundNames(), QStringList{"Oops (Undo)"});
+  EXPECT_EQ(Child("lblStoredResult(8)")->text(), QString());
+  EXPECT_EQ(Child("lblProgScore")->text(), QString());
+  EXPECT_EQ(Child("lblRollNumber")->text(), QStringLiteral("2"));
+  EXPECT_TRUE(Child<QPushButton>("CmdRollEm")->hasFocus()) << "Enter rolls on";
+  QTest::mouseClick(Child("lblStoredResult(8)"), Qt::LeftButton);
+  EXPECT_EQ(Child("lblStoredResult(8)")->text(), QStringLiteral("25"));
+}
+
+// Double-click the total, right-click the label, type 4, left-click the label:
+// the fudge is on and the next roll shows fours where the dice were released.
+TEST_F(UndoAndFudgeWindow, FudgeByMouseAndKeyboard) {
+  QLabel* label = Child("lblFudge");
+  auto* entry = Child<QLineEdit>("txtFudge");
+  ASSERT_FALSE(label->isVisible());
+  QTest::mouseDClick(Child("lblProgScore"), Qt::LeftButton);
+  ASSERT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text(), QStringLiteral("Fudge     Off"));
+
+  QTest::mouseClick(label, Qt::RightButton);
+  ASSERT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->hasFocus());
+  QTest::keyClick(entry, Qt::Key_4);
+  EXPECT_FALSE(entry->isVisible());
+  EXPECT_EQ(entry->text(), QString());
+  EXPECT_TRUE(feedback.messages.isEmpty());
+
+  QTest::mouseClick(label, Qt::LeftButton);
+  EXPECT_EQ(label->text(), QStringLiteral("Fudge    On"));
+  Roll();
+  EXPECT_FALSE(label->isVisible());
+  for (int die = 0; die < 5; ++die) EXPECT_EQ(window.game().dice().DiceValues[die], 4) << die;
+  EXPECT_TRUE(window.game().state().FudgeUsed);
+}
+
+// A wrong character is refused with a message and stays in the box; moving on
+// hides the box with its text.
+TEST_F(UndoAndFudgeWindow, WrongEntryIsRefusedAndKept) {
+  QTest::mouseDClick(Child("lblProgScore"), Qt::LeftButton);
+  auto* entry = Child<QLineEdit>("txtFudge");
+  QTest::mouseClick(Child("lblFudge"), Qt::RightButton);
+  QTest::keyClick(entry, Qt::Key_9);
+  EXPECT_EQ(feedback.messages, QStringList{"Must be a number greater than zero and less than 7"});
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_EQ(entry->text(), QStringLiteral("9"));
+  Child<QPushButton>("CmdRollEm")->setFocus();
+  EXPECT_FALSE(entry->isVisible());
+  EXPECT_EQ(entry->text(), QStringLiteral("9"));
+}
+
+}  // namespace
