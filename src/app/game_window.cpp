@@ -13,6 +13,7 @@
 #include "app/control_names.h"
 #include "app/fonts.h"
 #include "app/twips.h"
+#include "app/welcome_window.h"
 #include "app/window_captions.h"
 #include "honour/hall_of_fame_dialog.h"
 #include "honour/ranking.h"
@@ -119,7 +120,8 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   m_timer1.setObjectName(QStringLiteral("Timer1"));
   m_timer1.setSingleShot(true);
   m_timer1.setInterval(2000);
-  connect(&m_timer1, &QTimer::timeout, qApp, &QApplication::quit);
+  m_timer1.setParent(this);
+  connect(&m_timer1, &QTimer::timeout, this, &GameWindow::EndProgram);
 
   BuildControls();
   ConnectUndoAndFudge();
@@ -127,20 +129,30 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   ApplyDefaultColours();
 
   // What the default settings give until a settings file exists.
-  m_game.PlayerName = QStringLiteral("Stranger");
   OnHuesChosen(DefaultHueChoice);
   OnSpeedChosen(DefaultSpeedChoice);
   m_game.SetCurrentVariant(0);
-  m_mnuVariant[0]->setChecked(true);
+  SelectVariantEntry(0);
+  ShowOptionCaptions(CaptionSource::Defaults);
   m_game.SetUpSheet();
   m_sounds.LoadSoundSchemes(false);
-  m_game.ShowGreeting();
-  m_game.SetRules();
   m_game.TakeFocusRequest();
   ApplyLayout();
   Render();
   resize(sizeHint());
   m_cmdRollEm->setFocus();
+}
+
+void GameWindow::Start() {
+  OpenWelcomeWindow();
+  if (m_tipSwitches.ShowTipsAtStartup()) ShowTipOfTheDay();
+  m_game.ShowGreeting();
+  m_game.SetRules();
+  m_timer1.stop();
+  m_timer1.setInterval(2000);
+  m_timer2.stop();
+  m_timer2.setInterval(m_game.state().AnimInterval);
+  Render();
 }
 
 GameWindow::~GameWindow() = default;
@@ -229,7 +241,7 @@ void GameWindow::BuildButtons(QWidget* central) {
     m_buttons[i] = button;
   }
   m_cmdOops = m_buttons[2];
-  connect(m_buttons[0], &QPushButton::clicked, this, [this] { StartExit(false); });
+  connect(m_buttons[0], &QPushButton::clicked, this, &GameWindow::OnExitButton);
   connect(m_buttons[1], &QPushButton::clicked, this, &GameWindow::OnScoresButton);
   connect(m_buttons[3], &QPushButton::clicked, this, &GameWindow::OnNewGameButton);
 }
@@ -470,24 +482,93 @@ void GameWindow::OnScoresButton() {
   OpenHallOfFame();
 }
 
-void GameWindow::StartExit(bool alwaysWait) {
+// --- The player's name -------------------------------------------------------------
+
+void GameWindow::OpenWelcomeWindow() {
+  if (m_welcome) {
+    m_welcome->raise();
+    m_welcome->activateWindow();
+    return;
+  }
+  m_welcome = new WelcomeWindow(m_feedback, this);
+  m_welcome->setAttribute(Qt::WA_DeleteOnClose);
+  connect(m_welcome, &WelcomeWindow::PlayerNameChanged, this, &GameWindow::OnPlayerNameChanged);
+  connect(m_welcome, &WelcomeWindow::ToTheGame, this, &GameWindow::OnToTheGame);
+  m_welcome->Load(m_game.PlayerName);
+  m_welcome->show();
+  m_welcome->activateWindow();
+}
+
+void GameWindow::OnPlayerNameChanged(const QString& name) {
+  m_game.PlayerName = name;
+  m_game.ShowNameGreeting();
+  Render();
+}
+
+void GameWindow::OnToTheGame() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndToGame);
+  if (m_game.state().ChangingPlayer)
+    m_game.mutableState().ChangingPlayer = false;
+  else
+    ShowAtSavedPlace();
+  // Forget it now: it is deleted only once control is back in the event loop.
+  WelcomeWindow* welcome = m_welcome;
+  m_welcome = nullptr;
+  welcome->Leave();
+}
+
+void GameWindow::SetSavedPlace(int top, int left, bool maximised) {
+  m_savedTop = top;
+  m_savedLeft = left;
+  m_startMaximised = maximised;
+}
+
+void GameWindow::ShowAtSavedPlace() {
+  if (m_startMaximised) {
+    showMaximized();
+  } else {
+    move(Twips(m_savedLeft), Twips(m_savedTop));
+    showNormal();
+  }
+  activateWindow();
+}
+
+// --- Exit ------------------------------------------------------------------------------
+
+void GameWindow::OnExitButton() {
   if (m_exiting) return;
   m_exiting = true;
   m_feedback.PlaySoundEvent(SoundEvent::SndExitGame);
+  SaveSettings();
   // Let the farewell sound play out before the program ends.
-  if (alwaysWait || m_sounds.SoundOn())
+  if (m_sounds.SoundOn())
     m_timer1.start();
   else
-    QApplication::quit();
+    EndProgram();
+}
+
+void GameWindow::OnExitMenu() {
+  if (m_exiting) return;
+  m_exiting = true;
+  SaveSettings();
+  m_feedback.PlaySoundEvent(SoundEvent::SndExitGame);
+  m_timer1.start();
+}
+
+void GameWindow::SaveSettings() {}
+
+void GameWindow::EndProgram() {
+  m_timer1.stop();
+  Q_EMIT ProgramEnding();
+  QApplication::quit();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-  if (!m_exiting) {
-    StartExit(false);
-    event->ignore();
-    return;
-  }
-  QMainWindow::closeEvent(event);
+  // The window goes at once; with sound on the program itself ends when the
+  // farewell sound has had its two seconds.
+  if (!m_exiting) OnExitButton();
+  event->ignore();
+  hide();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "app/feedback.h"
 #include "app/tip_sequence.h"
+#include "app/option_captions.h"
 #include "honour/honour_store.h"
 #include "play/game.h"
 
@@ -18,12 +20,12 @@ class ClickLabel;
 class DiceWidget;
 class HelpMenu;
 class QAction;
-class QActionGroup;
 class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class SoundSystem;
+class WelcomeWindow;
 
 class GameWindow : public QMainWindow, private GameHooks {
   Q_OBJECT
@@ -38,6 +40,32 @@ public:
   // The tip of the day, without a sound: start-up calls it when the start-up tips are on.
   void ShowTipOfTheDay();
   TipSwitches& tipSwitches() { return m_tipSwitches; }
+
+  // The rest of the start-up, once the window is built: the welcome window,
+  // the tip of the day when start-up tips are on, the greeting and the rules.
+  // The window itself stays hidden until the player leaves the welcome window.
+  void Start();
+
+  // Opens the welcome window for a name without blocking; when it is open
+  // already it is only brought to the front.
+  void OpenWelcomeWindow();
+  // Where "To the Game" shows the window at start-up, in twips.
+  void SetSavedPlace(int top, int left, bool maximised);
+
+  // The option captions as the last setter of them words them.
+  void ShowOptionCaptions(CaptionSource source);
+  bool ShowTipsAtStartup() const { return m_tipSwitches.ShowTipsAtStartup(); }
+  bool RandomTips() const { return m_tipSwitches.RandomTips(); }
+  // Shows or hides the prompt column and keeps the setting.
+  void SetPromptBarShown(bool shown);
+  // The one check mark of each selection group, without a sound.
+  void SelectVariantEntry(int index);
+  void OnHuesChosen(int entry);
+  void OnSpeedChosen(int entry);
+
+Q_SIGNALS:
+  // The program ends now: an exit without delay, or the end of the delay.
+  void ProgramEnding();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +84,8 @@ private:
   void BuildLowerTotals(QWidget* central);
   void BuildButtons(QWidget* central);
   void BuildMenus();
+  QMenu* BuildFileMenu(QMenu* file);
+  void BuildOptionsMenu(QMenu* options);
   void BuildAnimationMenu(QMenu* menu);
   QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
   void ApplyDefaultColours();
@@ -72,16 +102,29 @@ private:
   void OnAnimationTick();
   void OnNewGameButton();
   void OnNewGameMenu();
+  void OnChangePlayer();
+  void OnPlayerNameChanged(const QString& name);
+  void OnToTheGame();
+  void ShowAtSavedPlace();
+  void OnSetDefaultIni();
   void OpenHallOfFame(const std::function<void()>& onOpened = {});
   void OnScoresButton();
   void OnHighScoresMenu();
   void OnVariantChosen(int index);
   void OnToggleAnimation();
-  void OnHuesChosen(int entry);
-  void OnSpeedChosen(int entry);
-  // The Exit button and the close box skip the farewell delay when sound is
-  // off; the Exit menu item always waits for it.
-  void StartExit(bool alwaysWait);
+  void OnToggleSound();
+  void OnToggleTips();
+  void OnToggleTipOrder();
+  void OnTogglePromptBar();
+  bool OptionState(OptionCommand command) const;
+  QAction* OptionAction(OptionCommand command) const;
+  void ShowOptionCaption(OptionCommand command, CaptionSource source);
+  // The Exit button and the close box end at once when sound is off; the
+  // Exit menu item always lets the farewell sound play out.
+  void OnExitButton();
+  void OnExitMenu();
+  void SaveSettings();
+  void EndProgram();
 
   Feedback& m_feedback;
   SoundSystem& m_sounds;
@@ -93,6 +136,9 @@ private:
   bool m_exiting = false;
   TipSwitchValues m_tipSwitches;
   HelpMenu* m_helpMenu = nullptr;
+  QPointer<WelcomeWindow> m_welcome;
+  int m_savedTop = 0, m_savedLeft = 0;  // twips
+  bool m_startMaximised = false;
 
   QFrame* m_frmForDice = nullptr;
   std::array<DiceWidget*, DiceSlots> m_dice{};
@@ -120,6 +166,10 @@ private:
 
   std::array<QAction*, VariantCount> m_mnuVariant{};
   QAction* m_mnuOnOff = nullptr;
+  QAction* m_mnuSoundSwitch = nullptr;
+  QAction* m_mnuTipS = nullptr;
+  QAction* m_mnuTipSequence = nullptr;
+  QAction* m_mnushowprompt = nullptr;
   std::array<QAction*, 10> m_mnuClrs{};
   std::array<QAction*, 10> m_mnuSpeed{};
 };

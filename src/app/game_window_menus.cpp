@@ -1,23 +1,36 @@
 // The game window's menu bar: the menus, their sounds, and the commands that
 // are the window's own.
-#include <QActionGroup>
+#include <QAction>
 #include <QMenuBar>
 
 #include "app/control_names.h"
 #include "app/game_window.h"
 #include "app/help_menu.h"
+#include "app/option_captions.h"
 #include "settings/animation_options.h"
 #include "sound/choose_sounds_dialog.h"
 #include "sound/sound_menu.h"
 #include "sound/sound_system.h"
 
 namespace {
-// One entry of a selection group: checkable, and exactly one of the group checked.
-QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& caption, const QString& name) {
+// One entry of a selection group: checkable, and exactly one of the group
+// checked. The group is not exclusive in Qt's sense, which some styles would
+// draw as radio dots; the window moves the one check mark itself.
+QAction* AddChoice(QMenu* menu, const QString& caption, const QString& name) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(name);
   item->setCheckable(true);
-  group->addAction(item);
+  return item;
+}
+
+template <size_t N>
+void CheckOnly(const std::array<QAction*, N>& group, int entry) {
+  for (size_t i = 0; i < N; ++i) group[i]->setChecked(static_cast<int>(i) == entry);
+}
+
+QAction* AddCommand(QMenu* menu, const char* name, const QString& caption) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QLatin1String(name));
   return item;
 }
 }  // namespace
@@ -31,61 +44,78 @@ QMenu* GameWindow::AddMenu(QMenu* parent, const QString& name, const QString& ca
 }
 
 void GameWindow::BuildMenus() {
-  QMenu* file = AddMenu(nullptr, "mnuFile", "&File");
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"), this, &GameWindow::OnNewGameMenu);
-  newGame->setObjectName(QStringLiteral("mnuNewGame"));
-  newGame->setShortcut(Qt::Key_F2);
-  newGame->setShortcutContext(Qt::ApplicationShortcut);
-  QAction* highScores =
-      file->addAction(QStringLiteral("&High Scores"), this, &GameWindow::OnHighScoresMenu);
-  highScores->setObjectName(QStringLiteral("mnuHighScores"));
-  QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
-  QAction* exit = file->addAction(QStringLiteral("&Exit"), this, [this] { StartExit(true); });
-  exit->setObjectName(QStringLiteral("mnuExit"));
-
-  QMenu* options = AddMenu(nullptr, "mnuOptions", "&Options");
-  QAction* changeSounds = options->addAction(QStringLiteral("&Change Sound Schemes"), this, [this] {
-    m_feedback.PlaySoundEvent(SoundEvent::SndMenuDrop);
-    ShowSoundSchemeEditor(this, m_sounds, m_feedback);
-  });
-  changeSounds->setObjectName(QStringLiteral("mnuChangeSounds"));
-  QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
-  auto* variantGroup = new QActionGroup(this);
-  for (int v = 0; v < VariantCount; ++v) {
-    m_mnuVariant[v] = AddChoice(variants, variantGroup, VariantMenuCaption(static_cast<GameVariant>(v)),
-                                Indexed("mnuVariant", v));
-    connect(m_mnuVariant[v], &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
-  }
-
+  QMenu* setDefaults = BuildFileMenu(AddMenu(nullptr, "mnuFile", "&File"));
+  BuildOptionsMenu(AddMenu(nullptr, "mnuOptions", "&Options"));
   new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", "&Sound Schemes"), setDefaults, this);
   BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", "&Animation"));
   m_helpMenu = new HelpMenu(AddMenu(nullptr, "mnuHelp", "&Help"), m_feedback, m_tipSwitches, this);
 }
 
+// Returns "Set to Defaults", to which the sound menus add their entry.
+QMenu* GameWindow::BuildFileMenu(QMenu* file) {
+  QAction* newGame = AddCommand(file, "mnuNewGame", QStringLiteral("&New Game"));
+  newGame->setShortcut(Qt::Key_F2);
+  newGame->setShortcutContext(Qt::ApplicationShortcut);
+  connect(newGame, &QAction::triggered, this, &GameWindow::OnNewGameMenu);
+  connect(AddCommand(file, "mnuChngPlayer", QStringLiteral("&Change Player")), &QAction::triggered,
+          this, &GameWindow::OnChangePlayer);
+  connect(AddCommand(file, "mnuHighScores", QStringLiteral("&High Scores")), &QAction::triggered,
+          this, &GameWindow::OnHighScoresMenu);
+  QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
+  connect(AddCommand(setDefaults, "mnuDefIni", QStringLiteral("Set Default &ini")),
+          &QAction::triggered, this, &GameWindow::OnSetDefaultIni);
+  connect(AddCommand(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this,
+          &GameWindow::OnExitMenu);
+  return setDefaults;
+}
+
+void GameWindow::BuildOptionsMenu(QMenu* options) {
+  m_mnuSoundSwitch = AddCommand(options, "mnuSoundSwitch", OptionCaption(OptionCommand::Sound, CaptionSource::Initial, false));
+  connect(m_mnuSoundSwitch, &QAction::triggered, this, &GameWindow::OnToggleSound);
+  connect(AddCommand(options, "mnuChangeSounds", QStringLiteral("&Change Sound Schemes")),
+          &QAction::triggered, this, [this] {
+            m_feedback.PlaySoundEvent(SoundEvent::SndMenuDrop);
+            ShowSoundSchemeEditor(this, m_sounds, m_feedback);
+          });
+  m_mnuTipS = AddCommand(options, "mnuTipS", OptionCaption(OptionCommand::Tips, CaptionSource::Initial, false));
+  connect(m_mnuTipS, &QAction::triggered, this, &GameWindow::OnToggleTips);
+  m_mnuTipSequence = AddCommand(options, "mnuTipSequence",
+                                OptionCaption(OptionCommand::TipOrder, CaptionSource::Initial, false));
+  connect(m_mnuTipSequence, &QAction::triggered, this, &GameWindow::OnToggleTipOrder);
+  m_mnushowprompt = AddCommand(options, "mnushowprompt",
+                               OptionCaption(OptionCommand::PromptBar, CaptionSource::Initial, false));
+  connect(m_mnushowprompt, &QAction::triggered, this, &GameWindow::OnTogglePromptBar);
+
+  QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
+  for (int v = 0; v < VariantCount; ++v) {
+    m_mnuVariant[v] = AddChoice(variants, VariantMenuCaption(static_cast<GameVariant>(v)),
+                                Indexed("mnuVariant", v));
+    connect(m_mnuVariant[v], &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
+  }
+}
+
 void GameWindow::ShowTipOfTheDay() { m_helpMenu->ShowTipOfTheDay(); }
 
 void GameWindow::BuildAnimationMenu(QMenu* menu) {
-  m_mnuOnOff = menu->addAction(QStringLiteral("&On/Off"), this, &GameWindow::OnToggleAnimation);
-  m_mnuOnOff->setObjectName(QStringLiteral("mnuOnOff"));
+  m_mnuOnOff = AddCommand(menu, "mnuOnOff", OptionCaption(OptionCommand::Animation, CaptionSource::Initial, false));
+  connect(m_mnuOnOff, &QAction::triggered, this, &GameWindow::OnToggleAnimation);
   QMenu* hues = AddMenu(menu, "mnuClrsToChange", "# Of &Hues in Roll");
   QMenu* speeds = AddMenu(menu, "mnuSpeeds", "&Speed");
-  auto* hueGroup = new QActionGroup(this);
-  auto* speedGroup = new QActionGroup(this);
   for (int entry = 0; entry < AnimationChoiceCount; ++entry) {
-    m_mnuClrs[entry] = AddChoice(hues, hueGroup, HueCaption(entry), Indexed("mnuClrs", entry));
+    m_mnuClrs[entry] = AddChoice(hues, HueCaption(entry), Indexed("mnuClrs", entry));
     connect(m_mnuClrs[entry], &QAction::triggered, this, [this, entry] {
       m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
       OnHuesChosen(entry);
     });
-    m_mnuSpeed[entry] = AddChoice(speeds, speedGroup, SpeedCaption(entry), Indexed("mnuSpeed", entry));
+    m_mnuSpeed[entry] = AddChoice(speeds, SpeedCaption(entry), Indexed("mnuSpeed", entry));
     connect(m_mnuSpeed[entry], &QAction::triggered, this, [this, entry] {
       m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
       OnSpeedChosen(entry);
     });
   }
-  m_mnuOnOff->setText(m_game.state().AnimationOn ? QStringLiteral("Turn &Off")
-                                                  : QStringLiteral("Turn &On"));
 }
+
+// --- Commands ------------------------------------------------------------------------
 
 void GameWindow::OnNewGameMenu() {
   m_game.InitialiseRoutine();
@@ -93,30 +123,108 @@ void GameWindow::OnNewGameMenu() {
   Render();
 }
 
+void GameWindow::OnChangePlayer() {
+  m_game.mutableState().ChangingPlayer = true;
+  OpenWelcomeWindow();
+  // Cuts the introduction short, as any new sound does.
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+}
+
 void GameWindow::OnHighScoresMenu() {
   OpenHallOfFame([this] { m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu); });
 }
 
+void GameWindow::OnSetDefaultIni() {}
+
 void GameWindow::OnVariantChosen(int index) {
   m_game.SelectVariant(index);
-  m_mnuVariant[index]->setChecked(true);
+  CheckOnly(m_mnuVariant, index);
   ApplyLayout();
   Render();
 }
+
+void GameWindow::SelectVariantEntry(int index) { CheckOnly(m_mnuVariant, index); }
 
 void GameWindow::OnToggleAnimation() {
   m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
   GameState& state = m_game.mutableState();
   state.AnimationOn = !state.AnimationOn;
-  m_mnuOnOff->setText(state.AnimationOn ? QStringLiteral("Turn &Off") : QStringLiteral("Turn &On"));
+  ShowOptionCaption(OptionCommand::Animation, CaptionSource::OwnClick);
+}
+
+void GameWindow::OnToggleSound() {
+  // The click sounds before the switch: switching off is heard, switching on is not.
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  m_sounds.SetSoundOn(!m_sounds.SoundOn());
+  ShowOptionCaption(OptionCommand::Sound, CaptionSource::OwnClick);
+}
+
+void GameWindow::OnToggleTips() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  m_tipSwitches.SetShowTipsAtStartup(!m_tipSwitches.ShowTipsAtStartup());
+  ShowOptionCaption(OptionCommand::Tips, CaptionSource::OwnClick);
+}
+
+void GameWindow::OnToggleTipOrder() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  m_tipSwitches.SetRandomTips(!m_tipSwitches.RandomTips());
+  ShowOptionCaption(OptionCommand::TipOrder, CaptionSource::OwnClick);
+}
+
+void GameWindow::OnTogglePromptBar() {
+  m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+  // Decided by what the player sees now, not by the stored flag.
+  SetPromptBarShown(!m_game.window().PromptVisible[0]);
+  ShowOptionCaption(OptionCommand::PromptBar, CaptionSource::OwnClick);
+  Render();
+}
+
+void GameWindow::SetPromptBarShown(bool shown) {
+  m_game.mutableState().PromptBarShown = shown;
+  if (shown)
+    m_game.ShowPrompts();
+  else
+    m_game.HidePrompts();
+}
+
+bool GameWindow::OptionState(OptionCommand command) const {
+  switch (command) {
+    case OptionCommand::Animation: return m_game.state().AnimationOn;
+    case OptionCommand::Sound: return m_sounds.SoundOn();
+    case OptionCommand::Tips: return m_tipSwitches.ShowTipsAtStartup();
+    case OptionCommand::TipOrder: return m_tipSwitches.RandomTips();
+    case OptionCommand::PromptBar: return m_game.state().PromptBarShown;
+  }
+  return false;
+}
+
+QAction* GameWindow::OptionAction(OptionCommand command) const {
+  switch (command) {
+    case OptionCommand::Animation: return m_mnuOnOff;
+    case OptionCommand::Sound: return m_mnuSoundSwitch;
+    case OptionCommand::Tips: return m_mnuTipS;
+    case OptionCommand::TipOrder: return m_mnuTipSequence;
+    case OptionCommand::PromptBar: return m_mnushowprompt;
+  }
+  return nullptr;
+}
+
+void GameWindow::ShowOptionCaption(OptionCommand command, CaptionSource source) {
+  OptionAction(command)->setText(OptionCaption(command, source, OptionState(command)));
+}
+
+void GameWindow::ShowOptionCaptions(CaptionSource source) {
+  for (auto command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
+                       OptionCommand::TipOrder, OptionCommand::PromptBar})
+    ShowOptionCaption(command, source);
 }
 
 void GameWindow::OnHuesChosen(int entry) {
   m_game.mutableState().AnimStep = HueStep(entry);
-  m_mnuClrs[entry]->setChecked(true);
+  CheckOnly(m_mnuClrs, entry);
 }
 
 void GameWindow::OnSpeedChosen(int entry) {
   m_game.mutableState().AnimInterval = SpeedInterval(entry);
-  m_mnuSpeed[entry]->setChecked(true);
+  CheckOnly(m_mnuSpeed, entry);
 }

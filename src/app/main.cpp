@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
   feedback.SetSoundSink([&sounds](SoundEvent event) { sounds.PlaySoundEvent(event); });
   ClockRandom random;
   GameWindow window(feedback, random, sounds, workDir);
-  window.show();
+  window.Start();
   return app.exec();
 }

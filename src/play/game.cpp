@@ -426,6 +426,10 @@ void Game::ShowGreeting() {
   m_window.GreetingPointSize = 16;
 }
 
+void Game::ShowNameGreeting() {
+  m_window.Greeting = QStringLiteral("Good luck ") + PlayerName + QStringLiteral(" !");
+}
+
 void Game::ShowRankingMessage(const QString& message) {
   m_window.Greeting = GreetingLine::Ranking;
   m_window.RankingMessage = message;

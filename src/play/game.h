@@ -110,6 +110,8 @@ public:
 
   // Greeting line.
   void ShowGreeting();
+  // The greeting while the player types a name: no comma, size kept.
+  void ShowNameGreeting();
   void ShowRankingMessage(const QString& message);  // font size 12
   QString PlayerName;
 

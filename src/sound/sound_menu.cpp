@@ -1,20 +1,18 @@
 #include "sound/sound_menu.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 
 #include "sound/sound_system.h"
 
 SoundMenus::SoundMenus(SoundSystem& sounds, QMenu* schemesMenu, QMenu* setDefaultsMenu, QObject* parent)
     : QObject(parent), m_sounds(sounds) {
-  m_group = new QActionGroup(schemesMenu);
-  m_group->setExclusive(true);
+  // The one check mark is moved by hand: an exclusive group would be drawn
+  // with radio dots by some styles.
   for (int slot = 0; slot < SchemeSlotCount; ++slot) {
     QAction* entry = schemesMenu->addAction(QString());
     entry->setObjectName(QStringLiteral("mnuSnds(%1)").arg(slot));
     entry->setCheckable(true);
-    m_group->addAction(entry);
     connect(entry, &QAction::triggered, this, [this, slot] { m_sounds.SelectSoundScheme(slot); });
     m_entries[slot] = entry;
   }
@@ -33,4 +31,6 @@ void SoundMenus::UpdateCaptions() {
   for (int slot = 0; slot < SchemeSlotCount; ++slot) m_entries[slot]->setText(captions.at(slot));
 }
 
-void SoundMenus::UpdateCheckMark(int slot) { m_entries.at(slot)->setChecked(true); }
+void SoundMenus::UpdateCheckMark(int slot) {
+  for (int entry = 0; entry < SchemeSlotCount; ++entry) m_entries[entry]->setChecked(entry == slot);
+}

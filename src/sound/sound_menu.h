@@ -10,7 +10,6 @@
 #include "sound/sound_scheme_store.h"
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class SoundSystem;
 
@@ -32,6 +31,5 @@ private:
 
   SoundSystem& m_sounds;
   std::array<QAction*, SchemeSlotCount> m_entries{};
-  QActionGroup* m_group = nullptr;
   QAction* m_defaults = nullptr;
 };

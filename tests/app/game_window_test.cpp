@@ -27,6 +27,7 @@ namespace {
 class GameWindowTest : public ::testing::Test {
 protected:
   GameWindowTest() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
+    window.Start();
     startupMessages = feedback.messages;
     feedback.clear();
     window.grab();

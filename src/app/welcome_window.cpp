@@ -1,0 +1,189 @@
+#include "app/welcome_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "app/feedback.h"
+#include "app/fonts.h"
+#include "app/twips.h"
+
+namespace {
+constexpr QColor Tan(0xC2, 0xA7, 0x5C);  // 0x005CA7C2
+constexpr QChar ScoreFileSeparator = u'~';
+
+// What the player types into the name box: at most NameBoxTypedLimit
+// characters, and never the score file's separator. Text the program puts
+// there (the longer invitation) is not cut; it only cannot grow.
+}  // namespace
+
+class NameBoxValidator : public QValidator {
+public:
+  explicit NameBoxValidator(QObject* parent) : QValidator(parent) {}
+
+  void SetAccepted(const QString& text) { m_acceptedLength = text.size(); }
+
+  State validate(QString& input, int& pos) const override {
+    for (qsizetype i = input.size() - 1; i >= 0; --i) {
+      if (input.at(i) != ScoreFileSeparator) continue;
+      input.remove(i, 1);
+      if (i < pos) --pos;
+    }
+    // A typed or pasted piece ends at the cursor: keep as much of it as fits.
+    const qsizetype room = std::max<qsizetype>(NameBoxTypedLimit, m_acceptedLength);
+    qsizetype excess = std::min<qsizetype>(input.size() - room, pos);
+    if (excess > 0) {
+      if (pos - excess > 0 && input.at(pos - excess).isLowSurrogate()) ++excess;
+      input.remove(pos - excess, excess);
+      pos -= static_cast<int>(excess);
+    }
+    return input.size() > room ? Invalid : Acceptable;
+  }
+
+private:
+  qsizetype m_acceptedLength = 0;
+};
+
+namespace {
+// The logo drawn once at the size it is shown, stretched to fill it.
+QPixmap LogoPicture(QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::black);
+  QSvgRenderer renderer(QStringLiteral(":/logo.svg"));
+  QPainter painter(&picture);
+  renderer.render(&painter, QRectF(QPointF(), size));
+  return picture;
+}
+
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, role, colour);
+  widget->setPalette(palette);
+}
+}  // namespace
+
+QString PlayerNameFromBox(const QString& text) {
+  return text == NameInvitation() ? StrangerName() : text;
+}
+
+WelcomeWindow::WelcomeWindow(Feedback& feedback, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_feedback(feedback) {
+  setObjectName(QStringLiteral("frmSplash"));
+  setWindowTitle(QStringLiteral("Welcome"));
+  setModal(false);
+  // The panel fills the window with a margin of 120 twips all round.
+  setFixedSize(Twips(120 + 9825 + 120), Twips(120 + 7275 + 120));
+  BuildControls();
+  CentreOnScreen();
+}
+
+void WelcomeWindow::BuildControls() {
+  const QPalette system = QApplication::palette();
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  frame->setFrameShape(QFrame::NoFrame);
+  frame->setGeometry(TwipRect(120, 120, 9825, 7275));
+  Paint(frame, QPalette::Window, system.color(QPalette::ButtonText));
+  frame->setAutoFillBackground(true);
+
+  auto* logo = new QLabel(frame);
+  logo->setObjectName(QStringLiteral("imgLogo"));
+  logo->setGeometry(TwipRect(0, 0, 9855, 6225));
+  logo->setPixmap(LogoPicture(logo->size()));
+
+  auto* who = new QLabel(QStringLiteral("Hi there, what's your name?..."), frame);
+  who->setObjectName(QStringLiteral("LblWhoYou"));
+  who->setGeometry(TwipRect(240, 6480, 3735, 375));
+  who->setFont(GameFont(Face::Sans, 13.5));
+  Paint(who, QPalette::WindowText, Tan);
+  Paint(who, QPalette::Window, system.color(QPalette::Shadow));
+  who->setAutoFillBackground(true);
+
+  m_txtPlayerName = new QLineEdit(frame);
+  m_txtPlayerName->setObjectName(QStringLiteral("TxtPlayerName"));
+  m_txtPlayerName->setGeometry(TwipRect(4080, 6480, 2535, 372));
+  m_txtPlayerName->setFrame(false);
+  m_txtPlayerName->setFont(GameFont(Face::Sans, 13.5));
+  m_txtPlayerName->setToolTip(QStringLiteral("Enter Player's name here"));
+  Paint(m_txtPlayerName, QPalette::Text, QColor(0xFF, 0, 0));
+  Paint(m_txtPlayerName, QPalette::Base,
+        QApplication::palette("QMenu").color(QPalette::WindowText));
+  // The selection stays visible when the box loses the focus.
+  QPalette palette = m_txtPlayerName->palette();
+  for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  m_txtPlayerName->setPalette(palette);
+  m_validator = new NameBoxValidator(m_txtPlayerName);
+  m_txtPlayerName->setValidator(m_validator);
+  connect(m_txtPlayerName, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_validator->SetAccepted(text);
+    Q_EMIT PlayerNameChanged(PlayerNameFromBox(text));
+  });
+
+  m_cmdLetsPlay = new QPushButton(QStringLiteral("To the Game"), frame);
+  m_cmdLetsPlay->setObjectName(QStringLiteral("CmdLetsPlay(0)"));
+  m_cmdLetsPlay->setGeometry(TwipRect(6720, 6480, 3015, 615));
+  m_cmdLetsPlay->setFont(GameFont(Face::Sans, 24));
+  m_cmdLetsPlay->setToolTip(QStringLiteral("Start the Game"));
+  // A style sheet, so that the face shows the tan itself and not a style's shade of it.
+  m_cmdLetsPlay->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: %1; color: black; border: 2px outset #e3d29f; }"
+      "QPushButton:focus { border: 2px solid #3a2a00; }"
+      "QPushButton:pressed { border: 2px inset #7a6530; }")
+                                   .arg(Tan.name()));
+  m_cmdLetsPlay->setDefault(true);
+  connect(m_cmdLetsPlay, &QPushButton::clicked, this, &WelcomeWindow::ToTheGame);
+}
+
+void WelcomeWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect place(QPoint(), size());
+  place.moveCenter(screen->availableGeometry().center());
+  move(place.topLeft());
+}
+
+void WelcomeWindow::Load(const QString& playerName) {
+  m_feedback.PlaySoundEvent(SoundEvent::SndIntroduction);
+  const QString text = playerName.isEmpty() ? NameInvitation() : playerName;
+  // The program's own text is not cut, however long.
+  m_validator->SetAccepted(text);
+  // The change handler runs even when the box already holds the text.
+  if (m_txtPlayerName->text() == text) Q_EMIT m_txtPlayerName->textChanged(text);
+  m_txtPlayerName->setText(text);
+  m_txtPlayerName->selectAll();
+  m_txtPlayerName->setFocus();
+}
+
+void WelcomeWindow::Leave() {
+  m_leaving = true;
+  close();
+}
+
+void WelcomeWindow::closeEvent(QCloseEvent* event) {
+  if (m_leaving) {
+    event->accept();
+    return;
+  }
+  // A desktop that forces a close box on every window: closing it must not
+  // leave the game hidden, so it counts as "To the Game".
+  Q_EMIT ToTheGame();
+  if (m_leaving)
+    event->accept();
+  else
+    event->ignore();
+}
+
+// Escape would close a dialog; this one is left only by "To the Game".
+void WelcomeWindow::reject() {}

@@ -1,0 +1,167 @@
+// The welcome window: its look, the name box's rules, the greeting while
+// typing, and the ways of leaving it.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/welcome_window.h"
+#include "recording_feedback.h"
+#include "started_window.h"
+
+namespace {
+
+// Types text as key presses, any letters; "\b" is Backspace.
+void Type(QWidget* widget, const QString& text) {
+  for (QChar ch : text) {
+    if (ch == u'\b') {
+      QTest::keyClick(widget, Qt::Key_Backspace);
+      continue;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+class WelcomeWindowTest : public StartedWindowTest {
+protected:
+  WelcomeWindowTest() {
+    Start();
+    ClearRecords();
+  }
+  QString Greeting() { return Child<QLabel>("LblGreeting")->text(); }
+};
+
+// The design's controls, captions and tooltips; no close, minimise or maximise box.
+TEST_F(WelcomeWindowTest, ShowsTheDesignedControls) {
+  WelcomeWindow* welcome = Welcome();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_EQ(welcome->windowTitle(), QStringLiteral("Welcome"));
+  const Qt::WindowFlags flags = welcome->windowFlags();
+  EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(welcome->isModal()) << "the game window's handlers go on";
+  EXPECT_EQ(welcome->findChild<QLabel*>("LblWhoYou")->text(), QStringLiteral("Hi there, what's your name?..."));
+  EXPECT_EQ(NameBox()->toolTip(), QStringLiteral("Enter Player's name here"));
+  auto* button = welcome->findChild<QPushButton*>("CmdLetsPlay(0)");
+  EXPECT_EQ(button->text(), QStringLiteral("To the Game"));
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Start the Game"));
+  EXPECT_EQ(button->font().pointSizeF(), 24.0);
+  EXPECT_TRUE(welcome->findChild<QLabel*>("imgLogo")->pixmap().width() > 0) << "the logo is drawn";
+}
+
+// The panel, the label and the button show their colours; the logo is not blank.
+TEST_F(WelcomeWindowTest, PaintsItsColours) {
+  WelcomeWindow* welcome = Welcome();
+  ASSERT_NE(welcome, nullptr);
+  const QImage shot = welcome->grab().toImage();
+  auto at = [&](const char* name, QPoint offset) {
+    QWidget* child = welcome->findChild<QWidget*>(QLatin1String(name));
+    return QColor(shot.pixel(child->mapTo(welcome, offset)));
+  };
+  const QPalette system = QApplication::palette();
+  QLabel* who = welcome->findChild<QLabel*>("LblWhoYou");
+  EXPECT_EQ(at("LblWhoYou", QPoint(1, 1)).rgb(), system.color(QPalette::Shadow).rgb());
+  EXPECT_EQ(at("Frame1", QPoint(who->x() - 2, who->y() + 2)).rgb(), system.color(QPalette::ButtonText).rgb());
+  auto* button = welcome->findChild<QPushButton*>("CmdLetsPlay(0)");
+  EXPECT_EQ(at("CmdLetsPlay(0)", QPoint(6, button->height() / 2)).name(), QStringLiteral("#c2a75c"));
+  EXPECT_EQ(NameBox()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+  QSet<QRgb> logoColours;
+  const QImage logo = welcome->findChild<QLabel*>("imgLogo")->grab().toImage();
+  for (int x = 0; x < logo.width(); x += 7) logoColours.insert(logo.pixel(x, logo.height() * 2 / 3));
+  EXPECT_GT(logoColours.size(), 4);
+}
+
+// A first start invites a name; left untouched, the player is "Stranger".
+TEST_F(WelcomeWindowTest, UntouchedInvitationPlaysAsStranger) {
+  EXPECT_EQ(NameBox()->text(), QStringLiteral("Enter Your Name"));
+  EXPECT_EQ(NameBox()->selectedText(), QStringLiteral("Enter Your Name")) << "typing replaces it";
+  EXPECT_EQ(window.game().PlayerName, QStringLiteral("Stranger"));
+  EXPECT_EQ(Greeting(), QStringLiteral("Good luck, Stranger !"));
+}
+
+struct TypingCase {
+  const char* name;
+  const char* startText;  // put there by the program
+  const char* typed;
+  const char* expected;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+class NameTyping : public WelcomeWindowTest, public ::testing::WithParamInterface<TypingCase> {};
+
+// Typing stops at 12 characters; "~" never enters; program text is not cut.
+TEST_P(NameTyping, KeepsWhatTheRulesAllow) {
+  const TypingCase& c = GetParam();
+  NameBox()->setText(QString::fromUtf8(c.startText));
+  NameBox()->end(false);
+  Type(NameBox(), QString::fromUtf8(c.typed));
+  EXPECT_EQ(NameBox()->text(), QString::fromUtf8(c.expected));
+  EXPECT_EQ(window.game().PlayerName, PlayerNameFromBox(QString::fromUtf8(c.expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameTyping,
+    ::testing::Values(
+        TypingCase{"TwelveFit", "", "Abcdefghijkl", "Abcdefghijkl"},
+        TypingCase{"ThirteenthRefused", "", "Abcdefghijklm", "Abcdefghijkl"},
+        TypingCase{"TildeRefused", "", "Ann~Lee~", "AnnLee"},
+        TypingCase{"TwelveWithTildeAndAccents", "", "Zoë~Åsa Øre~Ñ", "ZoëÅsa ØreÑ"},
+        TypingCase{"TwelveAccentedThenMore", "", "ÉéÈèÊêËëÄäÖöÜü", "ÉéÈèÊêËëÄäÖö"},
+        TypingCase{"InvitationCannotGrow", "Enter Your Name", "x", "Enter Your Name"},
+        TypingCase{"InvitationShrinks", "Enter Your Name", "\b\b\b\b", "Enter Your "},
+        TypingCase{"ShrunkInvitationStaysAboveTwelve", "Enter Your Name", "\bx", "Enter Your Nam"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pasted name is cut to what fits, and loses its "~".
+TEST_F(WelcomeWindowTest, PastedNameIsCutToFit) {
+  NameBox()->clear();
+  NameBox()->insert(QStringLiteral("Bob"));
+  NameBox()->insert(QStringLiteral("~Marley-Robertson"));
+  EXPECT_EQ(NameBox()->text(), QStringLiteral("BobMarley-Ro"));
+}
+
+// While typing the greeting has no comma and keeps its size; the first roll puts the comma back.
+TEST_F(WelcomeWindowTest, GreetingFollowsTheNameBox) {
+  QLabel* greeting = Child<QLabel>("LblGreeting");
+  const double size = greeting->font().pointSizeF();
+  NameBox()->selectAll();
+  Type(NameBox(), QStringLiteral("Kai"));
+  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck Kai !"));
+  EXPECT_EQ(greeting->font().pointSizeF(), size);
+  NameBox()->clear();
+  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck  !")) << "an empty box is an empty name";
+  EXPECT_EQ(window.game().PlayerName, QString());
+  Type(NameBox(), QStringLiteral("Kai"));
+  ClickToTheGame();
+  QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
+  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck, Kai !"));
+  EXPECT_EQ(greeting->font().pointSizeF(), 16.0);
+}
+
+// Enter is "To the Game"; Escape and the window manager's close leave no hidden game behind.
+TEST_F(WelcomeWindowTest, EnterLeavesEscapeStays) {
+  QTest::keyClick(NameBox(), Qt::Key_Escape);
+  ASSERT_NE(Welcome(), nullptr) << "Escape does not close it";
+  EXPECT_FALSE(window.isVisible());
+  Type(NameBox(), QStringLiteral("Ida"));
+  QTest::keyClick(NameBox(), Qt::Key_Return);
+  EXPECT_EQ(Welcome(), nullptr);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(feedback.soundNames(), QStringList{"To Game"});
+  EXPECT_EQ(window.game().PlayerName, QStringLiteral("Ida"));
+}
+
+TEST_F(WelcomeWindowTest, ClosingItCountsAsToTheGame) {
+  Welcome()->close();
+  EXPECT_EQ(Welcome(), nullptr);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(feedback.soundNames(), QStringList{"To Game"});
+}
+
+}  // namespace
