@@ -136,6 +136,8 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   ShowOptionCaptions(CaptionSource::Defaults);
   m_game.SetUpSheet();
   m_sounds.LoadSoundSchemes(false);
+  // Playable as built; Start() puts the rules in force again in start-up order.
+  m_game.SetRules();
   m_game.TakeFocusRequest();
   ApplyLayout();
   Render();

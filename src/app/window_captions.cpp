@@ -19,6 +19,8 @@ QString GreetingCaption(const WindowState& window) {
   switch (window.Greeting) {
     case GreetingLine::GoodLuck:
       return QStringLiteral("Good luck, ") + window.GreetingName + QStringLiteral(" !");
+    case GreetingLine::NameTyped:
+      return QStringLiteral("Good luck ") + window.GreetingName + QStringLiteral(" !");
     case GreetingLine::Ranking: return window.RankingMessage;
     case GreetingLine::None: break;
   }

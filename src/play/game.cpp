@@ -427,7 +427,8 @@ void Game::ShowGreeting() {
 }
 
 void Game::ShowNameGreeting() {
-  m_window.Greeting = QStringLiteral("Good luck ") + PlayerName + QStringLiteral(" !");
+  m_window.Greeting = GreetingLine::NameTyped;
+  m_window.GreetingName = PlayerName;
 }
 
 void Game::ShowRankingMessage(const QString& message) {

@@ -54,7 +54,9 @@ enum class CaptionSheet : quint8 { None, Classic, SixDice };
 
 // What heads the greeting label: nothing yet, good luck to the player, or the
 // honour rolls' word on the game just finished.
-enum class GreetingLine : quint8 { None, GoodLuck, Ranking };
+// GoodLuck after a roll and at start-up; NameTyped while the player edits the
+// name (the same wish without its comma).
+enum class GreetingLine : quint8 { None, GoodLuck, NameTyped, Ranking };
 
 // The caption of lblFudge: none, as revealed, or as last switched by a click.
 enum class FudgeCaption : quint8 { Empty, Revealed, Switched };
