@@ -81,6 +81,9 @@ void ChooseSoundsDialog::BuildControls() {
   // A typed name becomes a scheme only when the box is left, and is never completed to another.
   m_cboSchemeNames->setInsertPolicy(QComboBox::NoInsert);
   m_cboSchemeNames->setCompleter(nullptr);
+  // Nor does finishing the text pick the entry it happens to match: a typed
+  // name always makes a scheme of its own, even one named like another.
+  QObject::disconnect(m_cboSchemeNames->lineEdit(), &QLineEdit::editingFinished, m_cboSchemeNames, nullptr);
   m_cboSchemeNames->setToolTip(
       QStringLiteral("Either type in a name for a new Scheme or select a current Scheme to work on."));
 

@@ -317,6 +317,22 @@ TEST_F(ChooseSoundsTest, TypedNameBecomesASchemeWhenTheBoxIsLeft) {
   EXPECT_EQ(sounds.Store().SchemeName[2], QString());
 }
 
+// A typed name that is already a scheme's makes a second scheme of that name,
+// by leaving the box and by Enter alike: the box never picks an entry itself.
+TEST_F(ChooseSoundsTest, TypedExistingNameMakesASecondScheme) {
+  sounds.Store().SchemeName[3] = QStringLiteral("Quiet");
+  OpenEditor();
+  auto* box = Child<QComboBox>("cboSchemeNames");
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), QStringLiteral("Quiet"));
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(sounds.CheckedEntry(), 0);
+  ClickRowText(0);
+  EXPECT_EQ(sounds.Store().SchemeName[1], QStringLiteral("Quiet"));
+  EXPECT_EQ(sounds.CurrentScheme(), 1);
+}
+
 // Delete Scheme asks, empties the scheme and writes the file at once.
 TEST_F(ChooseSoundsTest, DeleteSchemeAsksAndSavesAtOnce) {
   OpenEditor();
