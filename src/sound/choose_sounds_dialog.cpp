@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
@@ -170,10 +171,9 @@ void ChooseSoundsDialog::ConnectEditor() {
   connect(m_lstSoundNames, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (!m_editor.RefreshingList()) QueueRowClick(m_lstSoundNames->row(item));
   });
-  connect(m_lstSoundNames, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { QueueRowClick(m_lstSoundNames->row(item)); });
+  m_lstSoundNames->viewport()->installEventFilter(this);
   // Moving along the rows by keyboard selects as a click does; a mouse press
-  // is followed by its own click.
+  // waits for its release.
   connect(m_lstSoundNames, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!m_editor.RefreshingList() && !m_rendering && QGuiApplication::mouseButtons() == Qt::NoButton)
       QueueRowClick(row);
@@ -304,6 +304,17 @@ QString ChooseSoundsDialog::SelectedFile() const {
   const QModelIndexList selected = m_flstSoundFiles->selectionModel()->selectedIndexes();
   if (selected.isEmpty() || m_files->isDir(selected.first())) return QString();
   return m_files->filePath(selected.first());
+}
+
+// A mouse click on the event list ends with its release, on the row the press
+// or a drag made current.
+bool ChooseSoundsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_lstSoundNames->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() == Qt::LeftButton && m_lstSoundNames->indexAt(release->position().toPoint()).isValid())
+      QueueRowClick(m_lstSoundNames->currentRow());
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ChooseSoundsDialog::QueueRowClick(int row) {

@@ -233,6 +233,19 @@ TEST_F(ChooseSoundsTest, RowClicksSetFlagsAndShowTheirFile) {
   EXPECT_TRUE(sounds.Store().Enabled(0, SoundEvent::SndEndOfGame));
   EXPECT_EQ(Chosen(), QStringLiteral("'End of Game' uses the file.... ") + DefaultFile("TPEOG.wav"));
 
+  // A press on one row dragged to another clicks the row it ends on.
+  const QRect from = Events()->visualItemRect(Events()->item(3));
+  const QRect to = Events()->visualItemRect(Events()->item(4));
+  QTest::mousePress(Events()->viewport(), Qt::LeftButton, {}, from.center());
+  QMouseEvent drag(QEvent::MouseMove, to.center(), Events()->viewport()->mapToGlobal(to.center()), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(Events()->viewport(), &drag);
+  QTest::mouseRelease(Events()->viewport(), Qt::LeftButton, {}, to.center());
+  QTest::qWait(0);
+  EXPECT_EQ(Events()->currentRow(), 4);
+  EXPECT_TRUE(Chosen().startsWith(QStringLiteral("'End of Turn' uses")));
+
+  ClickRowText(5);
   QTest::keyClick(Events(), Qt::Key_Down);
   QTest::qWait(0);
   EXPECT_TRUE(Chosen().startsWith(QStringLiteral("'Exit Game' uses")));
