@@ -49,5 +49,14 @@ void GameWindow::RenderFudge() {
   m_lblFudge->setText(FudgeLabelCaption(w, m_game.state().FudgeOn));
   m_lblFudge->setVisible(w.FudgeLabelVisible);
   if (m_txtFudge->text() != w.FudgeEntryText) m_txtFudge->setText(w.FudgeEntryText);
+  // Hiding the focused box would hand the focus to the next button in the tab
+  // order, where the next Enter would press it (Exit, as like as not).
+  const bool hidingFocusedEntry = !w.FudgeEntryVisible && m_txtFudge->hasFocus();
   m_txtFudge->setVisible(w.FudgeEntryVisible);
+  if (hidingFocusedEntry) {
+    if (m_cmdRollEm->isEnabled())
+      m_cmdRollEm->setFocus();
+    else
+      centralWidget()->setFocus();
+  }
 }

@@ -65,6 +65,7 @@ TEST_F(UndoAndFudgeWindow, FudgeByMouseAndKeyboard) {
   EXPECT_FALSE(entry->isVisible());
   EXPECT_EQ(entry->text(), QString());
   EXPECT_TRUE(feedback.messages.isEmpty());
+  EXPECT_TRUE(Child<QPushButton>("CmdRollEm")->hasFocus()) << "the next Enter rolls, never exits";
 
   QTest::mouseClick(label, Qt::LeftButton);
   EXPECT_EQ(label->text(), QStringLiteral("Fudge    On"));
