@@ -4,8 +4,10 @@
 // its monitor is recorded raw through a pipe. Every chunk of the recording is
 // stamped when it arrives; the earliest-arriving chunk fixes when each
 // recorded frame passed the sink (the recorder's own least delay, a few ms,
-// stays in the figures, so they slightly overstate). Three paths are timed,
-// each as the median of several plays:
+// stays in the figures, so they slightly overstate). Each path is timed as
+// the median of several plays, the paths taking turns with paplay playing
+// the same file, and each is printed with its ratio to paplay's figure:
+//   - paplay, the reference: a process that connects and writes the file;
 //   - PlayWaveFile with the file already decoded;
 //   - PlayWaveFile on a new player, so the file is read and decoded first;
 //   - the sound of a Roll click: Feedback::PlaySoundEvent("Roll The Dice")
@@ -13,18 +15,20 @@
 //   - a real click on the game window's Roll button (a new window each time,
 //     so every click rolls), all the way to the sound.
 //
-// Run: build/bin/bench_sound_latency   (about 40 s; exits 77 without a server)
+// Run: build/bin/bench_sound_latency   (about 75 s; exits 77 without a server)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,34 +121,61 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Times `play` kPlays times, `gapMs` apart, each after an untimed `prepare`.
-template <typename Play, typename Prepare = void (*)()>
-Series Measure(Monitor& monitor, double onsetInFile, int gapMs, Play play, Prepare prepare = [] {}) {
+// One way of making a sound: what is done untimed first, the timed call,
+// and what must happen before the next sound may start.
+struct Contender {
+  const char* name;
+  std::function<void()> play;
+  std::function<void()> prepare = [] {};
+  std::function<void()> finish = [] {};
   Series series;
+};
+
+// Plays every contender in turn, kPlays rounds, `gapMs` of quiet before each,
+// so a slower or busier stretch of the run weighs on all of them alike.
+void MeasureInterleaved(Monitor& monitor, double onsetInFile, int gapMs,
+                        const std::vector<Contender*>& contenders) {
   for (int i = 0; i < kPlays; ++i) {
-    prepare();
-    QTest::qWait(gapMs);
-    const double asked = Seconds(Clock::now());
-    QElapsedTimer call;
-    call.start();
-    play();
-    series.callMs.push_back(call.nsecsElapsed() / 1e6);
-    QTest::qWait(300);
-    const std::optional<double> heard = monitor.FirstLoudAfter(asked - 0.005);
-    if (heard)
-      series.latencyMs.push_back((*heard - asked - onsetInFile) * 1000.0);
-    else
-      ++series.silent;
+    for (Contender* c : contenders) {
+      c->prepare();
+      QTest::qWait(gapMs);
+      const double asked = Seconds(Clock::now());
+      QElapsedTimer call;
+      call.start();
+      c->play();
+      c->series.callMs.push_back(call.nsecsElapsed() / 1e6);
+      QTest::qWait(300);
+      c->finish();
+      const std::optional<double> heard = monitor.FirstLoudAfter(asked - 0.005);
+      if (heard)
+        c->series.latencyMs.push_back((*heard - asked - onsetInFile) * 1000.0);
+      else
+        ++c->series.silent;
+    }
   }
-  return series;
 }
 
-void Report(const char* what, const Series& s) {
+void Report(const Contender& c, const Contender* reference) {
+  const Series& s = c.series;
   std::vector<double> sorted = s.latencyMs;
   std::sort(sorted.begin(), sorted.end());
-  std::printf("%-46s median %5.1f ms  (min %5.1f, max %5.1f, %zu plays, %d silent)  call returns after %.2f ms\n",
-              what, Median(s.latencyMs), sorted.empty() ? NAN : sorted.front(), sorted.empty() ? NAN : sorted.back(),
-              s.latencyMs.size(), s.silent, Median(s.callMs));
+  std::printf("%-46s median %5.1f ms  (min %5.1f, max %5.1f, %zu plays, %d silent)  call returns after %.2f ms",
+              c.name, Median(s.latencyMs), sorted.empty() ? NAN : sorted.front(),
+              sorted.empty() ? NAN : sorted.back(), s.latencyMs.size(), s.silent, Median(s.callMs));
+  if (reference && reference != &c)
+    std::printf("  = %.2f x %s", Median(s.latencyMs) / Median(reference->series.latencyMs),
+                reference->name);
+  std::printf("\n");
+}
+
+// paplay of the same file, from the same starting gun: a new process that
+// connects to the server and writes the file. The floor the game is held to.
+Contender Paplay(const char* name, const QString& path, QProcess& process) {
+  Contender c{name, [&process, path] { process.start(QStringLiteral("paplay"), {path}); }};
+  c.finish = [&process] {
+    QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 5000);
+  };
+  return c;
 }
 
 }  // namespace
@@ -179,16 +210,24 @@ int main(int argc, char** argv) {
   Monitor monitor(pulse->Recorder());
   QTest::qWait(300);
 
-  QtWavePlayer player;
-  player.PlayWaveFile(click);  // decoded once; the first series plays from memory
-  Report("PlayWaveFile, decoded already", Measure(monitor, 0.0, 250, [&] { player.PlayWaveFile(click); }));
+  QProcess paplay;
+  if (QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty()) {
+    std::printf("skipped: paplay is not installed\n");
+    return 77;
+  }
 
+  QtWavePlayer player;
+  player.PlayWaveFile(click);  // decoded once; the first contender plays from memory
   std::vector<std::unique_ptr<QtWavePlayer>> fresh;
-  Report("PlayWaveFile, first play (read and decode)", Measure(monitor, 0.0, 250, [&] {
-           fresh.push_back(std::make_unique<QtWavePlayer>());
-           fresh.back()->PlayWaveFile(click);
-         }));
+  Contender paplayClick = Paplay("paplay, the test tone", click, paplay);
+  Contender decoded{"PlayWaveFile, decoded already", [&] { player.PlayWaveFile(click); }};
+  Contender firstPlay{"PlayWaveFile, first play (read and decode)", [&] {
+                        fresh.push_back(std::make_unique<QtWavePlayer>());
+                        fresh.back()->PlayWaveFile(click);
+                      }};
+  MeasureInterleaved(monitor, 0.0, 250, {&paplayClick, &decoded, &firstPlay});
   fresh.clear();
+  for (const Contender* c : {&paplayClick, &decoded, &firstPlay}) Report(*c, &paplayClick);
 
   SoundSystem* soundSystem = nullptr;
   QuietFeedback feedback(soundSystem);
@@ -197,16 +236,13 @@ int main(int argc, char** argv) {
   sounds.Store().SetDefaultScheme(work.path());
   sounds.Store().SoundFile[0][static_cast<int>(SoundEvent::SndRollTheDice)] = roll;
   const double rollOnset = OnsetInFile(roll);
-  Report("Roll sound: Feedback -> SoundSystem -> player", Measure(monitor, rollOnset, 800, [&] {
-           static_cast<Feedback&>(feedback).PlaySoundEvent(SoundEvent::SndRollTheDice);
-         }));
 
   ClockRandom random;
   std::unique_ptr<GameWindow> window;
   QPushButton* rollButton = nullptr;
   const auto freshWindow = [&] {
     window = std::make_unique<GameWindow>(feedback, random, sounds, work.path());
-    // The window loads the schemes at start-up; bind the measured tone again.
+    // The window loads the schemes at start-up; bind the measured sound again.
     sounds.Store().SoundFile[0][static_cast<int>(SoundEvent::SndRollTheDice)] = roll;
     sounds.Store().SoundEnabled[0][static_cast<int>(SoundEvent::SndRollTheDice)] = true;
     window->show();
@@ -215,10 +251,16 @@ int main(int argc, char** argv) {
   freshWindow();
   if (!rollButton) {
     std::printf("Roll button click: skipped, no button CmdRollEm\n");
-  } else {
-    Report("Roll button click in the game window",
-           Measure(monitor, rollOnset, 800, [&] { QTest::mouseClick(rollButton, Qt::LeftButton); }, freshWindow));
+    return 1;
   }
+  Contender paplayRoll = Paplay("paplay, the Roll sound", roll, paplay);
+  Contender event{"Roll sound: Feedback -> SoundSystem -> player", [&] {
+                    static_cast<Feedback&>(feedback).PlaySoundEvent(SoundEvent::SndRollTheDice);
+                  }};
+  Contender buttonClick{"Roll button click in the game window",
+                  [&] { QTest::mouseClick(rollButton, Qt::LeftButton); }, freshWindow};
+  MeasureInterleaved(monitor, rollOnset, 800, {&paplayRoll, &event, &buttonClick});
+  for (const Contender* c : {&paplayRoll, &event, &buttonClick}) Report(*c, &paplayRoll);
 
   pulse->StopRecording();
   return 0;

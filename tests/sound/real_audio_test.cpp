@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ double AudibleSeconds(const DecodedWave& wave) {
     }
   }
   return first < 0 ? 0.0 : static_cast<double>(last - first) / wave.Channels / wave.SampleRate;
+}
+
+// The longest run of samples at or under -50 dBFS in channel 0 between its
+// first and last louder sample, in seconds: a gap in a steady tone.
+double LongestGapSeconds(const DecodedWave& wave) {
+  const qint64 frames = wave.Pcm.size() / 2 / wave.Channels;
+  const auto* data = reinterpret_cast<const qint16*>(wave.Pcm.constData());
+  qint64 lastLoud = -1, longest = 0;
+  for (qint64 f = 0; f < frames; ++f) {
+    if (std::abs(data[f * wave.Channels]) <= 100) continue;
+    if (lastLoud >= 0) longest = std::max(longest, f - lastLoud - 1);
+    lastLoud = f;
+  }
+  return static_cast<double>(longest) / wave.SampleRate;
 }
 
 class RealAudio : public ::testing::Test {
@@ -100,6 +115,30 @@ TEST_F(RealAudio, SoundIsHeardToItsLastSample) {
   ASSERT_TRUE(heard.has_value());
   EXPECT_GE(AudibleSeconds(*heard), 0.3 - 0.01) << "the end of the sound was cut";
   EXPECT_LE(AudibleSeconds(*heard), 0.3 + 0.01) << "played more than once?";
+  EXPECT_FALSE(m_player.IsPlaying()) << "the audio output stays open after the sound";
+}
+
+// A sound far longer than the output's buffer is handed over in time: no gap anywhere.
+TEST_F(RealAudio, LongSoundIsHeardWithoutGaps) {
+  const QString tone = m_dir.filePath(QStringLiteral("long.wav"));
+  WriteTestTone(tone, 440, 1.5);
+  const std::optional<DecodedWave> heard = ReadWaveFile(Record(tone));
+  ASSERT_TRUE(heard.has_value());
+  EXPECT_NEAR(AudibleSeconds(*heard), 1.5, 0.01);
+  EXPECT_LT(LongestGapSeconds(*heard), 0.002);
+}
+
+// A sound held up near its end (the event loop was busy) still lets the
+// audio output go: the output ran dry, and the few bytes left after the
+// hold-up are too few to start it again.
+TEST_F(RealAudio, OutputIsLetGoAfterAHoldUp) {
+  const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
+  WriteTestTone(tone, 440, 0.3);  // 550 ms with the silence after it
+  m_player.PlayWaveFile(tone);
+  QTest::qWait(300);
+  QThread::msleep(400);
+  QTest::qWait(1000);
+  EXPECT_FALSE(m_player.IsPlaying());
 }
 
 // A new sound cuts the one playing: the long introduction stops where the click starts.
