@@ -441,6 +441,18 @@ void GameWindow::RenderRollButton() {
     m_cmdRollEm->setFocus();
 }
 
+// A dialog that disabled the window took the focus with it, and Qt would give
+// it back to the first button in the tab order that is enabled: Exit, when
+// Roll is disabled. Put it where the game keeps it instead.
+void GameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange || !isEnabled()) return;
+  if (m_cmdRollEm->isEnabled())
+    m_cmdRollEm->setFocus();
+  else
+    centralWidget()->setFocus();
+}
+
 // --- Handlers ------------------------------------------------------------------------
 
 void GameWindow::OnRoll() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -223,5 +224,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TooltipCase{"LowerTotal", "lblTtlLowerScore(0)", 0, "Progressive total for this column Lower Area"},
                       TooltipCase{"TotalsCaption", "lblTotalLower", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Closing the Hall of Fame hands the focus back to no hidden button: out of
+// rolls Enter does nothing, and with rolls left it rolls.
+TEST_F(WindowKeys, EnterAfterTheHallOfFameClosesPressesNoHiddenButton) {
+  Action("mnuOnOff")->trigger();  // animation off
+  for (int rollsLeft : {0, 2}) {
+    Action("mnuNewGame")->trigger();
+    for (int roll = 3; roll > rollsLeft; --roll) Press(Qt::Key_Return);
+    ASSERT_EQ(window.game().state().RollsLeft, rollsLeft);
+    QTimer::singleShot(0, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget())
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child("cmdScores"), Qt::LeftButton);
+    window.activateWindow();  // as the desktop does when the dialog closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    feedback.clear();
+    Press(Qt::Key_Return);
+    if (rollsLeft == 0) Press(Qt::Key_Space);
+    EXPECT_EQ(ButtonSounds(), QStringList()) << "rolls left " << rollsLeft;
+    EXPECT_EQ(window.game().state().RollsLeft, std::max(rollsLeft - 1, 0)) << "rolls left " << rollsLeft;
+  }
+}
 
 }  // namespace
