@@ -70,7 +70,7 @@ ChooseSoundsDialog::ChooseSoundsDialog(QWidget* gameWindow, SoundSystem& sounds,
   BuildControls();
   BuildBrowsers();
   SetTabOrder();
-  ConnectEditor();
+  ConnectHandlers();
 }
 
 void ChooseSoundsDialog::BuildControls() {
@@ -162,7 +162,7 @@ void ChooseSoundsDialog::SetTabOrder() {
   for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void ChooseSoundsDialog::ConnectEditor() {
+void ChooseSoundsDialog::ConnectHandlers() {
   connect(&m_editor, &SoundSchemeEditor::TicksRefreshed, this, &ChooseSoundsDialog::RenderTicks);
   connect(&m_editor, &SoundSchemeEditor::BoxChanged, this, &ChooseSoundsDialog::RenderBox);
 

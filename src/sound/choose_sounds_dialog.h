@@ -44,7 +44,7 @@ private:
   void BuildControls();
   void BuildBrowsers();
   void SetTabOrder();
-  void ConnectEditor();
+  void ConnectHandlers();
 
   QString SoundFolder() const;
   void FillDrives(const QString& selectRootOf);
