@@ -7,14 +7,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "play/game.h"
+#include "play/game_advisor.h"
 #include "scoring/classic_advice_table.h"
 #include "scoring/evaluation.h"
+#include "silent_feedback.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -68,7 +74,111 @@ int PlayClassicGame(const ClassicAdviceTable& table, std::mt19937& random) {
   return total;
 }
 
-void ClassicFigures() {
+class NoTimer : public GameHooks {
+public:
+  void StartAnimationTimer(int) override {}
+  void StopAnimationTimer() override {}
+};
+
+class SeededRandom : public DiceRandom {
+public:
+  explicit SeededRandom(unsigned seed) : m_engine(seed) {}
+  void Reseed() override {}
+  double Next() override { return m_uniform(m_engine); }
+
+private:
+  std::mt19937 m_engine;
+  std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+};
+
+int FirstEmptyBox(const Game& game) {
+  for (int col = 0; col <= game.rules().LastColumn; ++col)
+    for (int row = 0; row <= game.rules().LastRow; ++row)
+      if (!game.sheet().Box(row, col)) return BoxIndex(row, col);
+  return 0;
+}
+
+bool Over(const Game& game) { return game.state().BoxesFilled > game.rules().LastTurn; }
+
+// A whole game through the game itself, every move as the advisor says.
+void PlayAdvised(Game& game, GameAdvisor& advisor) {
+  while (!Over(game)) {
+    game.RollDice();
+    while (true) {
+      const std::optional<GameAdvice> advice = advisor.Advise(game);
+      if (!advice || advice->ScoreNow || game.state().RollsLeft == 0) {
+        game.ClickBox(advice && advice->BestBox >= 0 ? advice->BestBox : FirstEmptyBox(game));
+        break;
+      }
+      for (int die = 0; die <= game.LastDie(); ++die)
+        if (game.dice().IsHeld(die) != advice->KeepDice[die]) game.ToggleHold(die);
+      game.RollDice();
+    }
+  }
+}
+
+// Random holds, a random number of rolls, a random empty box.
+void PlayRandomly(Game& game, std::mt19937& choices) {
+  std::vector<int> empty;
+  while (!Over(game)) {
+    const int rolls = 1 + static_cast<int>(choices() % 3);
+    for (int r = 0; r < rolls && game.window().RollEnabled; ++r) {
+      game.RollDice();
+      for (int die = 0; die <= game.LastDie(); ++die)
+        if (choices() % 3 == 0) game.ToggleHold(die);
+    }
+    empty.clear();
+    for (int col = 0; col <= game.rules().LastColumn; ++col)
+      for (int row = 0; row <= game.rules().LastRow; ++row)
+        if (!game.sheet().Box(row, col)) empty.push_back(BoxIndex(row, col));
+    game.ClickBox(empty[choices() % empty.size()]);
+  }
+}
+
+enum class Player { Advice, Greedy, Random };
+
+double MeanScore(GameVariant variant, Player player, int games,
+                 const std::shared_ptr<const ClassicAdviceTable>& table) {
+  SilentFeedback feedback;
+  NoTimer hooks;
+  SeededRandom random(777 + static_cast<unsigned>(variant));
+  Game game(feedback, hooks, random);
+  game.mutableState().AnimationOn = false;
+  game.SetCurrentVariant(static_cast<int>(variant));
+  game.SetUpSheet();
+  game.SetRules();
+  GameAdvisor advisor(player == Player::Greedy ? AdviceStyle::Greedy : AdviceStyle::Estimate);
+  advisor.UseExactTable(table);
+  std::mt19937 choices(99);
+  double sum = 0;
+  for (int i = 0; i < games; ++i) {
+    game.InitialiseRoutine();
+    if (player == Player::Random)
+      PlayRandomly(game, choices);
+    else
+      PlayAdvised(game, advisor);
+    sum += game.scoring().GameTotal;
+  }
+  return sum / games;
+}
+
+void VariantFigures(const std::shared_ptr<const ClassicAdviceTable>& table, int games) {
+  std::printf("Mean final score over %d games of every variant (advice must beat greedy)\n", games);
+  std::printf("  %-16s %10s %10s %10s %14s\n", "variant", "advice", "greedy", "random",
+              "advice-greedy");
+  for (int v = 0; v < VariantCount; ++v) {
+    const auto variant = static_cast<GameVariant>(v);
+    const auto start = Clock::now();
+    const double advice = MeanScore(variant, Player::Advice, games, table);
+    const double greedy = MeanScore(variant, Player::Greedy, games, table);
+    const double random = MeanScore(variant, Player::Random, games, table);
+    std::printf("  %-16s %10.2f %10.2f %10.2f %+14.2f   %s   %.1f s\n",
+                VariantCaption(variant).toLatin1().constData(), advice, greedy, random,
+                advice - greedy, v == 0 ? "exact" : "estimate", Seconds(start));
+  }
+}
+
+std::shared_ptr<const ClassicAdviceTable> ClassicFigures(int games) {
   const RuleSet rules = ClassicSingleRules();
   const long before = ResidentKiB();
   auto start = Clock::now();
@@ -76,7 +186,9 @@ void ClassicFigures() {
   const double standardSeconds = Seconds(start);
   const long grown = ResidentKiB() - before;
   start = Clock::now();
-  const ClassicAdviceTable ours(ClassicScoringModel(rules, PentaroRules::ThisGame));
+  const auto shared =
+      std::make_shared<const ClassicAdviceTable>(ClassicScoringModel(rules, PentaroRules::ThisGame));
+  const ClassicAdviceTable& ours = *shared;
   const double oursSeconds = Seconds(start);
 
   std::printf("Exact optimum from an empty sheet\n");
@@ -128,7 +240,6 @@ void ClassicFigures() {
   std::printf("  %.2f us; one roll evaluation of the game %.3f us; ratio %.1f   (target <= 10 us)\n",
               queryMicros, evaluationMicros, queryMicros / evaluationMicros);
 
-  const int games = 100000;
   start = Clock::now();
   double sum = 0, squares = 0;
   std::mt19937 dice(20240);
@@ -144,10 +255,15 @@ void ClassicFigures() {
               "(target within 0.5)   %.1f s\n",
               games, mean, spread, ours.Expected({}), mean - ours.Expected({}), Seconds(start));
   if (checksum == 0.5) std::printf("\n");
+  return shared;
 }
 }  // namespace
 
-int main() {
-  ClassicFigures();
+// bench_advice [games per variant]: 10000 unless given; ten times as many
+// Classic Pentaro games test the exact advice against its own figure.
+int main(int argc, char** argv) {
+  const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+  const std::shared_ptr<const ClassicAdviceTable> table = ClassicFigures(10 * games);
+  VariantFigures(table, games);
   return 0;
 }

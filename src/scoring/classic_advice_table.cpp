@@ -27,22 +27,10 @@ std::array<std::uint64_t, 1 << UpperRows> ReachableUpperTotals(int threshold) {
   return reachable;
 }
 
-// Every hand that can be kept out of roll, as indexes of hands.
-template <typename Visit>
-void ForEachKept(const DiceMultisets& hands, int roll, Visit visit) {
-  const FaceCounts& all = hands.Counts(roll);
-  FaceCounts kept{};
-  while (true) {
-    visit(hands.IndexOf(kept), kept);
-    int face = 0;
-    while (face < DieFaces && kept[face] == all[face]) kept[face++] = 0;
-    if (face == DieFaces) return;
-    ++kept[face];
-  }
-}
 }  // namespace
 
-ClassicAdviceTable::ClassicAdviceTable(const ClassicScoringModel& model)
+ClassicAdviceTable::ClassicAdviceTable(const ClassicScoringModel& model,
+                                       const std::atomic<bool>* cancel)
     : m_model(model), m_hands(m_model.Hands()) {
   const int rolls = m_hands.RollCount();
   m_promptByRow.assign(ClassicRows, std::vector<double>(rolls));
@@ -53,7 +41,7 @@ ClassicAdviceTable::ClassicAdviceTable(const ClassicScoringModel& model)
     for (int face = 0; face < DieFaces; ++face) m_countByFace[face][i] = m_hands.Counts(roll)[face];
     if (m_model.PentaroFaceOf(roll) >= 0) m_pentaroRolls.push_back(roll);
   }
-  Build();
+  Build(cancel);
 }
 
 std::size_t ClassicAdviceTable::MemoryBytes() const {
@@ -66,7 +54,7 @@ std::size_t ClassicAdviceTable::MemoryBytes() const {
 // A position's value needs only positions with one more box filled, and a
 // filled box only ever sets a bit: larger masks first. Positions that differ
 // only in their upper total are worked out four at a time, one in each lane.
-void ClassicAdviceTable::Build() {
+void ClassicAdviceTable::Build(const std::atomic<bool>* cancel) {
   m_values.assign(std::size_t{1} << (ClassicRows + 7), 0.0);
   const int threshold = m_model.Threshold();
   const auto reachable = ReachableUpperTotals(threshold);
@@ -75,6 +63,7 @@ void ClassicAdviceTable::Build() {
                 std::vector<Lanes>(m_hands.Count())};
   std::vector<int> uppers;
   for (int mask = ClassicAllFilled - 1; mask >= 0; --mask) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) return;
     const std::uint64_t sums = reachable[mask & ((1 << UpperRows) - 1)];
     uppers.clear();
     for (int upper = 0; upper <= threshold; ++upper)
@@ -92,6 +81,7 @@ void ClassicAdviceTable::Build() {
       }
     }
   }
+  m_complete = true;
 }
 
 void ClassicAdviceTable::ScoreNowLanes(const std::array<ClassicPosition, LaneCount>& at,
@@ -274,7 +264,7 @@ TurnAdvice ClassicTurnPlan::Advise(int roll, int rollsLeft) const {
   advice.Keep = m_table.m_hands.Counts(roll);
   advice.Expected = advice.BestBox >= 0 ? bestBox : 0.0;
   if (rollsLeft <= 0 || advice.BestBox < 0) return advice;
-  ForEachKept(m_table.m_hands, roll, [&](int hand, const FaceCounts& kept) {
+  ForEachKeptHand(m_table.m_hands, roll, [&](int hand, const FaceCounts& kept) {
     if (hand == roll) return;
     const double value = KeepValue(hand, rollsLeft);
     if (value > advice.Expected) {

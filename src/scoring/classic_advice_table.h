@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -17,7 +18,13 @@ class ClassicAdviceTable {
   friend class ClassicTurnPlan;
 
 public:
-  explicit ClassicAdviceTable(const ClassicScoringModel& model);
+  // Setting *cancel from another thread stops the build early; the table is
+  // then incomplete and must not be used.
+  explicit ClassicAdviceTable(const ClassicScoringModel& model,
+                              const std::atomic<bool>* cancel = nullptr);
+  ClassicAdviceTable(const ClassicAdviceTable&) = delete;
+  ClassicAdviceTable& operator=(const ClassicAdviceTable&) = delete;
+  bool Complete() const { return m_complete; }
 
   const ClassicScoringModel& Model() const { return m_model; }
   // Points still to come, before the first roll of a turn at this position.
@@ -33,7 +40,7 @@ private:
     return (static_cast<std::size_t>(at.Filled) << 7) | (static_cast<std::size_t>(at.UpperTotal) << 1) |
            (at.PentaroFull ? 1u : 0u);
   }
-  void Build();
+  void Build(const std::atomic<bool>* cancel);
   // scoreNow[roll - FirstRoll()]: the best the roll scores now plus what follows.
   void ScoreNowValues(const ClassicPosition& at, std::vector<double>& scoreNow) const;
   // values[hand] for every hand kept before a roll, with rollsLeft rolls
@@ -54,6 +61,7 @@ private:
   std::vector<std::vector<double>> m_promptByRow;         // [row][roll - FirstRoll()]
   std::vector<std::vector<std::uint8_t>> m_countByFace;  // [face][roll - FirstRoll()]
   std::vector<int> m_pentaroRolls;
+  bool m_complete = false;
 };
 
 // The look-ahead of one turn at one position, worked out once for every roll

@@ -67,3 +67,18 @@ private:
   std::vector<int> m_indexByKey;
   std::vector<double> m_rollChance;
 };
+
+// Calls visit(hand, counts) for every hand that can be kept out of roll, the
+// empty hand and the whole roll included.
+template <typename Visit>
+void ForEachKeptHand(const DiceMultisets& hands, int roll, Visit visit) {
+  const FaceCounts& all = hands.Counts(roll);
+  FaceCounts kept{};
+  while (true) {
+    visit(hands.IndexOf(kept), kept);
+    int face = 0;
+    while (face < DieFaces && kept[face] == all[face]) kept[face++] = 0;
+    if (face == DieFaces) return;
+    ++kept[face];
+  }
+}

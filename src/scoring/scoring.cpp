@@ -1,14 +1,18 @@
 #include "scoring/scoring.h"
 
 namespace {
-bool DecidePentaroBonus(const ScoringState& s, const RuleSet& rules, const PromptValues& prompts,
-                        const PentaroFacts& facts, int row) {
+bool DecidePentaroBonus(bool upperBoxScored, bool lowerSectionFull, const RuleSet& rules,
+                        const PromptValues& prompts, const PentaroFacts& facts, int row) {
   if (!facts.PentaroBonusOpen || !facts.PentaroInRoll) return false;
   const bool lowerBox = row >= UpperRows;
   return row == rules.RowPentaro ||
-         (s.UpperBoxScored && prompts[row] > 0 &&
+         (upperBoxScored && prompts[row] > 0 &&
           (rules.LastColumn == 0 || facts.ScoredPentaroBoxes == 3)) ||
-         s.LowerSectionFull || (facts.PentaroFaceBoxesFilled && lowerBox);
+         lowerSectionFull || (facts.PentaroFaceBoxesFilled && lowerBox);
+}
+
+bool LowerSectionFullAt(const RuleSet& rules, int lowerBoxesFilled) {
+  return rules.LastColumn == 2 ? lowerBoxesFilled >= 21 : lowerBoxesFilled >= 7;
 }
 
 void AddTo(Cell& cell, int amount) { cell = CellValue(cell) + amount; }
@@ -39,9 +43,10 @@ void ScoreBox(ScoringState& s, const RuleSet& rules, const PromptValues& prompts
   s.PentaroBonusDue = false;
   s.LowerSectionFull = false;
   if (!s.UpperBoxScored) s.LowerBoxesFilled += 1;
-  s.LowerSectionFull = rules.LastColumn == 2 ? s.LowerBoxesFilled >= 21 : s.LowerBoxesFilled >= 7;
+  s.LowerSectionFull = LowerSectionFullAt(rules, s.LowerBoxesFilled);
 
-  s.PentaroBonusDue = DecidePentaroBonus(s, rules, prompts, facts, row);
+  s.PentaroBonusDue =
+      DecidePentaroBonus(s.UpperBoxScored, s.LowerSectionFull, rules, prompts, facts, row);
   ScoreSheet& sheet = s.Sheet;
   if (s.PentaroBonusDue) {
     feedback.PlaySoundEvent(SoundEvent::SndPentaroBonusScored);
@@ -63,6 +68,14 @@ void ScoreBox(ScoringState& s, const RuleSet& rules, const PromptValues& prompts
   }
   RecomputeTotals(s, col);
   UpdateBonusTooltips(s, rules);
+}
+
+bool EarnsPentaroBonus(const ScoringState& s, const RuleSet& rules, const PromptValues& prompts,
+                       const PentaroFacts& facts, int box) {
+  const int row = BoxRow(box);
+  const bool upper = row < UpperRows;
+  const bool lowerFull = LowerSectionFullAt(rules, s.LowerBoxesFilled + (upper ? 0 : 1));
+  return DecidePentaroBonus(upper, lowerFull, rules, prompts, facts, row);
 }
 
 void UpdateBonusTooltips(ScoringState& s, const RuleSet& rules) {

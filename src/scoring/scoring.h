@@ -33,4 +33,9 @@ struct ScoringState {
 void ScoreBox(ScoringState& state, const RuleSet& rules, const PromptValues& prompts,
               const PentaroFacts& facts, int box, Feedback& feedback);
 
+// Whether scoring the prompts into the empty box would earn the Pentaro
+// bonus, as ScoreBox decides it; changes nothing.
+bool EarnsPentaroBonus(const ScoringState& state, const RuleSet& rules, const PromptValues& prompts,
+                       const PentaroFacts& facts, int box);
+
 void UpdateBonusTooltips(ScoringState& state, const RuleSet& rules);

@@ -1,0 +1,192 @@
+// The advice for the game in progress: it follows the exact table in Classic
+// Pentaro, estimates the other variants, keeps the dice the player holds
+// where it can, and never changes the game.
+#include "play/game_advisor.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace {
+
+std::shared_ptr<const ClassicAdviceTable> ClassicTable() {
+  RuleSet rules;
+  SetRules(rules, static_cast<int>(GameVariant::ClassicSingle));
+  return std::make_shared<const ClassicAdviceTable>(
+      ClassicScoringModel(rules, PentaroRules::ThisGame));
+}
+
+class Advising : public GameFixture {
+protected:
+  GameAdvisor advisor;
+};
+
+// Classic Pentaro follows the table: the game's value before a roll, a
+// Pentaro scored in its box, and the value of what is left afterwards.
+TEST_F(Advising, ClassicPentaroFollowsTheExactTable) {
+  Start(GameVariant::ClassicSingle);
+  EXPECT_FALSE(advisor.CanAdvise(game));
+  EXPECT_FALSE(advisor.Advise(game).has_value());
+  const auto table = ClassicTable();
+  advisor.UseExactTable(table);
+  ASSERT_TRUE(advisor.CanAdvise(game));
+
+  std::optional<GameAdvice> before = advisor.Advise(game);
+  ASSERT_TRUE(before);
+  EXPECT_TRUE(before->Exact);
+  EXPECT_FALSE(before->Rolled);
+  EXPECT_NEAR(before->ExpectedFinal, 254.588080, 1e-6);
+
+  Roll({6, 6, 6, 6, 6});
+  std::optional<GameAdvice> five = advisor.Advise(game);
+  ASSERT_TRUE(five);
+  EXPECT_TRUE(five->Rolled);
+  EXPECT_TRUE(five->ScoreNow);
+  EXPECT_EQ(five->BestBox, 11);  // Pentaro
+  EXPECT_DOUBLE_EQ(five->ExpectedFinal, five->BoxExpectedFinal[11]);
+  EXPECT_TRUE(std::isnan(five->BoxExpectedFinal[20])) << "a hidden column takes nothing";
+
+  game.ClickBox(11);
+  std::optional<GameAdvice> next = advisor.Advise(game);
+  ASSERT_TRUE(next);
+  const ClassicPosition at = table->Model().PositionOf(game.sheet());
+  EXPECT_TRUE(at.PentaroFull);
+  EXPECT_DOUBLE_EQ(next->ExpectedFinal, 50 + table->Expected(at));
+  EXPECT_DOUBLE_EQ(next->ExpectedFinal, five->BoxExpectedFinal[11]);
+}
+
+// The dice to keep are the ones the player already holds where the faces
+// allow, and asking for advice changes nothing of the game.
+TEST_F(Advising, KeepsHeldDiceAndChangesNothing) {
+  Start(GameVariant::SixDiceSingle);
+  Roll({2, 5, 5, 1, 5, 3});
+  game.ToggleHold(4);  // a held 5
+  const DiceSet dice = game.dice();
+  const ScoreSheet sheet = game.sheet();
+  const int rollsLeft = game.state().RollsLeft;
+  feedback.clear();
+  const std::optional<GameAdvice> advice = advisor.Advise(game);
+  ASSERT_TRUE(advice);
+  EXPECT_FALSE(advice->Exact);
+  ASSERT_FALSE(advice->ScoreNow);
+  EXPECT_EQ(advice->KeepFaces, (std::vector<int>{5, 5, 5}));
+  EXPECT_EQ(advice->KeepDice, (std::array<bool, DiceSlots>{false, true, true, false, true, false}));
+
+  EXPECT_EQ(game.dice().DiceValues, dice.DiceValues);
+  EXPECT_EQ(game.dice().Background, dice.Background);
+  EXPECT_EQ(game.sheet().StoredResult, sheet.StoredResult);
+  EXPECT_EQ(game.state().RollsLeft, rollsLeft);
+  EXPECT_TRUE(feedback.sounds.empty());
+}
+
+struct Obvious {
+  const char* name;
+  GameVariant variant;
+  std::vector<int> dice;
+  int box;
+};
+
+// Rolls whose best box nobody would dispute.
+TEST_F(Advising, ObviousBoxes) {
+  const std::vector<Obvious> cases = {
+      {"SixAlikeInThePentaroBox", GameVariant::SixDiceSingle, {4, 4, 4, 4, 4, 4}, 18},
+      {"FullStraightInTheThirdColumn", GameVariant::SixDiceTriple, {1, 2, 3, 4, 5, 6}, 14 + 40},
+      {"FiveAlikeInTheThirdPentaroBox", GameVariant::ClassicTriple, {6, 6, 6, 6, 6}, 11 + 40},
+      {"StraightInTheThirdColumn", GameVariant::ClassicTriple, {2, 3, 4, 5, 6}, 10 + 40},
+  };
+  for (const Obvious& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.variant);
+    random.faces.assign(c.dice.begin(), c.dice.end());
+    game.RollDice();
+    const std::optional<GameAdvice> advice = advisor.Advise(game);
+    ASSERT_TRUE(advice);
+    EXPECT_TRUE(advice->ScoreNow);
+    EXPECT_EQ(advice->BestBox, c.box);
+  }
+}
+
+// With one roll to come, the estimate's keep is the best of every keep, each
+// worked out here by rolling out every way the other dice can fall.
+TEST_F(Advising, EstimateKeepsTheBestOfAllHands) {
+  Start(GameVariant::ClassicTriple);
+  std::mt19937 dice(11);
+  // A few boxes already filled, so the sheet is not a fresh one.
+  for (int turn = 0; turn < 6; ++turn) {
+    for (int die = 0; die < 5; ++die) random.faces.push_back(1 + static_cast<int>(dice() % 6));
+    game.RollDice();
+    game.ClickBox(advisor.Advise(game)->BestBox);
+  }
+  for (int trial = 0; trial < 4; ++trial) {
+    SCOPED_TRACE(trial);
+    for (int die = 0; die < 5; ++die) random.faces.push_back(1 + static_cast<int>(dice() % 6));
+    game.RollDice();
+    game.RollDice();  // one roll left
+    ASSERT_EQ(game.state().RollsLeft, 1);
+    const std::optional<GameAdvice> advice = advisor.Advise(game);
+    ASSERT_TRUE(advice);
+    const HeuristicAdvisor estimator(game.rules());
+    const HeuristicTurnPlan plan(estimator, game.scoring(), game.pentaroFacts(), false);
+    const std::vector<int> values(game.dice().DiceValues.begin(), game.dice().DiceValues.begin() + 5);
+    double best = -1e300;
+    for (double v : advice->BoxExpectedFinal)
+      if (!std::isnan(v)) best = std::max(best, v);
+    for (int subset = 0; subset < 31; ++subset) {
+      std::vector<int> kept;
+      for (int die = 0; die < 5; ++die)
+        if ((subset >> die) & 1) kept.push_back(values[die]);
+      const int rolled = 5 - static_cast<int>(kept.size());
+      const int ways = static_cast<int>(std::pow(6, rolled));
+      double sum = 0;
+      for (int way = 0; way < ways; ++way) {
+        std::vector<int> next = kept;
+        for (int die = 0, w = way; die < rolled; ++die, w /= 6) next.push_back(w % 6 + 1);
+        sum += plan.Advise(next, 0).Expected;
+      }
+      best = std::max(best, game.scoring().GameTotal + sum / ways);
+    }
+    EXPECT_NEAR(advice->ExpectedFinal, best, 1e-9);
+    game.ClickBox(advice->BestBox);
+  }
+}
+
+// No advice while the dice are still rolling or once the sheet is full.
+TEST_F(Advising, NothingWhileRollingOrAfterTheEnd) {
+  Start(GameVariant::SixDiceSingle, true);
+  game.RollDice();
+  ASSERT_TRUE(game.state().RollInProgress);
+  EXPECT_FALSE(advisor.Advise(game).has_value());
+  FinishAnimation();
+  EXPECT_TRUE(advisor.Advise(game).has_value());
+
+  game.mutableState().AnimationOn = false;
+  random.fallbackFace = 3;
+  while (game.state().BoxesFilled <= game.rules().LastTurn) {
+    if (!game.state().RolledThisTurn) game.RollDice();
+    game.ClickBox(advisor.Advise(game)->BestBox);
+  }
+  EXPECT_EQ(hooks.finishedGames, 1);
+  EXPECT_FALSE(advisor.Advise(game).has_value());
+}
+
+// The table is worked out away from the caller's thread and announced once.
+TEST_F(Advising, TableWorkedOutInTheBackground) {
+  Start(GameVariant::ClassicSingle);
+  int announced = 0;
+  QObject::connect(&advisor, &GameAdvisor::ExactTableWorkedOut, [&] { ++announced; });
+  advisor.StartWorkingOut();
+  EXPECT_FALSE(advisor.CanAdvise(game)) << "the call returns before the table is done";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return announced > 0; }, 30000));
+  EXPECT_TRUE(advisor.CanAdvise(game));
+  advisor.StartWorkingOut();
+  QTest::qWait(50);
+  EXPECT_EQ(announced, 1);
+}
+
+}  // namespace
