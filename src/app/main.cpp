@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "app/app_paths.h"
+#include "app/first_frame_exit.h"
 #include "app/fonts.h"
 #include "app/game_window.h"
 #include "app/qt_feedback.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ExitAfterFirstFrameIfAsked();
   QApplication::setFont(InterfaceFont(QApplication::font()));
   QApplication::setApplicationName(QStringLiteral("Tarvo Pentaro"));
   QApplication::setDesktopFileName(QStringLiteral("tarvo-pentaro"));
