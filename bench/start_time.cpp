@@ -95,7 +95,18 @@ void Measure(const char* platform, QProcessEnvironment env, const QString& game,
   std::vector<Contender> contenders{{"bare window", bare, false, {}},
                                     {"game, warm start", game, false, {}},
                                     {"game, first start", game, true, {}}};
-  // Untimed: loads the caches every start shares and makes the warm data folder.
+  // Untimed: a whole first start, its messages answered, makes the warm data
+  // folder; then one start of each loads the caches every start shares.
+  QProcessEnvironment settle = warm;
+  settle.insert(QLatin1String(kProbe), QStringLiteral("settle"));
+  {
+    QProcess first;
+    first.setProcessEnvironment(settle);
+    first.setStandardOutputFile(QProcess::nullDevice());
+    first.setStandardErrorFile(QProcess::nullDevice());
+    first.start(game, {});
+    first.waitForFinished(10000);
+  }
   for (Contender& c : contenders) {
     Figures ignored;
     StartOnce(c.program, warm, ignored);
@@ -114,8 +125,8 @@ void Measure(const char* platform, QProcessEnvironment env, const QString& game,
     }
   }
 
-  std::printf("\n%s, %d rounds, the three taking turns            exec -> first frame, ms   exec -> exit, ms\n",
-              platform, rounds);
+  std::printf("\n%s, %d rounds, the three taking turns\n", platform, rounds);
+  std::printf("%-48s %-24s %-24s\n", "", "exec -> first frame, ms", "exec -> exit, ms");
   std::printf("%-48s %-24s %-24s\n", "", "   min median    max", "   min median    max");
   for (const Contender& c : contenders) {
     std::printf("%-48s %-24s %-24s", c.name, qPrintable(Spread(c.figures.frameMs)),

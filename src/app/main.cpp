@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QDir>
 
+#include <optional>
+
+#include "app/after_first_frame.h"
 #include "app/app_paths.h"
 #include "app/first_frame_exit.h"
 #include "app/fonts.h"
@@ -22,11 +25,23 @@ int main(int argc, char** argv) {
   const QString workDir = GameDataDirectory();
   QDir::setCurrent(workDir);
 
-  EnsureDefaultSoundFiles(workDir);
   QtFeedback feedback;
   QtWavePlayer wavePlayer;
   SoundSystem sounds(wavePlayer, feedback, workDir);
-  feedback.SetSoundSink([&sounds](SoundEvent event) { sounds.PlaySoundEvent(event); });
+  // The default sounds are copied, and the audio output comes up, once the
+  // first frame is on the screen. A sound asked for before then (the
+  // welcome) plays then; a later one would have cut it anyway.
+  std::optional<SoundEvent> heldSound;
+  AfterFirstFrame afterFirstFrame([&] {
+    EnsureDefaultSoundFiles(workDir);
+    if (heldSound) sounds.PlaySoundEvent(*heldSound);
+  }, &app);
+  feedback.SetSoundSink([&](SoundEvent event) {
+    if (afterFirstFrame.HasRun())
+      sounds.PlaySoundEvent(event);
+    else
+      heldSound = event;
+  });
   ClockRandom random;
   GameWindow window(feedback, random, sounds, workDir);
   window.Start();
