@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   // Settings, scores and sounds live in the player's own data folder.
   const QString workDir = GameDataDirectory();
   QDir::setCurrent(workDir);
+  RemoveInterruptedSaves(workDir);
 
   QtFeedback feedback;
   QtWavePlayer wavePlayer;

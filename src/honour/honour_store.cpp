@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include "settings/file_store.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,15 +87,6 @@ void AppendLine(QByteArray& text, int variant, int period, const HonourEntry& en
   text += "\r\n";
 }
 
-// Replaces the file whole: a crash, a kill or a full disk leaves the old one.
-bool ReplaceFile(const QString& path, const QByteArray& text, QString* error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
-    return true;
-  if (error) *error = file.errorString();
-  return false;
-}
-
 QString HonourFilePath(const QString& workDir) { return workDir + QLatin1Char('/') + HonourFileName(); }
 
 QString SaveFailedMessage(const QString& error) {
@@ -104,17 +96,15 @@ QString SaveFailedMessage(const QString& error) {
       .arg(error);
 }
 
-// Reads no more than the bytes good lines can fill, and never half a line.
-std::optional<QByteArray> ReadHead(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray text = file.read(MaxHonourFileBytes);
-  if (!file.atEnd()) {
-    qsizetype end = text.size();
-    while (end > 0 && !IsLineBreak(text[end - 1])) --end;
-    text.truncate(end);
+// No more than the bytes good lines can fill, and never half a line.
+DataFileRead ReadHead(const QString& path) {
+  DataFileRead read = ReadDataFile(path, MaxHonourFileBytes);
+  if (read.truncated) {
+    qsizetype end = read.bytes.size();
+    while (end > 0 && !IsLineBreak(read.bytes[end - 1])) --end;
+    read.bytes.truncate(end);
   }
-  return text;
+  return read;
 }
 }  // namespace
 
@@ -224,15 +214,15 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
                      Feedback& feedback) {
   const QString path = HonourFilePath(workDir);
   if (store.HasUnsavedChanges()) {
-    if (ReplaceFile(path, WriteHonourRolls(store), nullptr)) store.SetUnsavedChanges(false);
-  } else if (!QFileInfo::exists(path)) {
+    if (ReplaceFileWhole(path, WriteHonourRolls(store), nullptr)) store.SetUnsavedChanges(false);
+  } else if (const DataFileRead read = ReadHead(path); read.status == ReadStatus::Missing) {
     feedback.ShowMessage(QStringLiteral(
         "Pentaroscores.dat file not found - all high scores from previous sessions lost."));
     // In a folder that cannot take the file the message would come back at
     // every new game; keep trying silently, as after a failed save.
-    if (!ReplaceFile(path, QByteArray(), nullptr)) store.SetUnsavedChanges(true);
-  } else if (const std::optional<QByteArray> text = ReadHead(path)) {
-    ReadHonourRolls(*text, store);
+    if (!ReplaceFileWhole(path, QByteArray(), nullptr)) store.SetUnsavedChanges(true);
+  } else if (read.status == ReadStatus::Ok) {
+    ReadHonourRolls(read.bytes, store);
   } else {
     feedback.ShowMessage(QStringLiteral(
         "Pentaroscores.dat could not be read - high scores from previous sessions are not shown."));
@@ -242,7 +232,7 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
 
 bool SaveHonourRolls(HonourRollStore& store, const QString& workDir, Feedback& feedback) {
   QString error;
-  if (ReplaceFile(HonourFilePath(workDir), WriteHonourRolls(store), &error)) {
+  if (ReplaceFileWhole(HonourFilePath(workDir), WriteHonourRolls(store), &error)) {
     store.SetUnsavedChanges(false);
     return true;
   }

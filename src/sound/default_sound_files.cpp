@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "sound/sound_event.h"
 #include "sound/sound_scheme_store.h"
+#include "settings/file_store.h"
 #include "sound/wave_file.h"
 
 namespace {
@@ -21,14 +20,11 @@ QStringList DefaultFileNames() {
   return names;
 }
 
-// Through QSaveFile, so an interrupted copy never leaves a half file that
-// would count as present from then on.
+// Replaced whole, so an interrupted copy or a full disk never leaves a half
+// file that would count as present from then on.
 bool CopyWhole(const QString& from, const QString& to) {
-  QFile source(from);
-  if (!source.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = source.read(MaxWaveFileBytes);
-  QSaveFile target(to);
-  return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+  const DataFileRead source = ReadDataFile(from, MaxWaveFileBytes);
+  return source.status == ReadStatus::Ok && !source.truncated && ReplaceFileWhole(to, source.bytes);
 }
 
 }  // namespace
@@ -48,14 +44,17 @@ bool EnsureDefaultSoundFiles(const QString& workDir) {
 bool EnsureDefaultSoundFiles(const QString& workDir, const QStringList& sourceFolders) {
   const QString folder = workDir + QLatin1Char('/') + SoundFolderName();
   if (!QDir().mkpath(folder)) return false;
+  const QStringList names = DefaultFileNames();
+  // What a copy cut short by the end of the game left behind.
+  RemoveLeftoverSaveCopies(folder, names);
   bool complete = true;
-  for (const QString& name : DefaultFileNames()) {
+  for (const QString& name : names) {
     const QString target = folder + QLatin1Char('/') + name;
     if (QFileInfo::exists(target)) continue;
     bool copied = false;
     for (const QString& source : sourceFolders) {
       const QString from = source + QLatin1Char('/') + name;
-      if (QFileInfo(from).isFile() && CopyWhole(from, target)) {
+      if (CopyWhole(from, target)) {
         copied = true;
         break;
       }

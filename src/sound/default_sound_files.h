@@ -12,7 +12,8 @@ QStringList DefaultSoundSourceFolders();
 
 // Copies each of the nineteen default files that is missing from
 // workDir + "/Sound Files" from the first source folder holding it; files
-// already there are left alone, whatever they hold. True when all nineteen
-// are there afterwards.
+// already there are left alone, whatever they hold; copies an interrupted
+// copy left behind are removed first. True when all nineteen are there
+// afterwards.
 bool EnsureDefaultSoundFiles(const QString& workDir);
 bool EnsureDefaultSoundFiles(const QString& workDir, const QStringList& sourceFolders);

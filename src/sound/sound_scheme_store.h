@@ -37,6 +37,8 @@ inline constexpr int MaxSchemeItems = 211;
 // In bytes: as long as the longest path the system opens, and short enough
 // that a damaged file cannot fill the memory.
 inline constexpr int MaxSchemeLineLength = 4096;
+// Every line at its longest, with its line end: a bigger file is read no further.
+inline constexpr qint64 MaxSchemeFileBytes = qint64(MaxSchemeItems) * (MaxSchemeLineLength + 2);
 
 inline QString SchemeFileName() { return QStringLiteral("sndschemes.txt"); }
 inline QString SoundFolderName() { return QStringLiteral("Sound Files"); }

@@ -1,8 +1,8 @@
 #include "sound/sound_system.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
+
+#include "settings/file_store.h"
 
 namespace {
 
@@ -52,8 +52,10 @@ void SoundSystem::PlayResolved(const QString& path) {
 }
 
 void SoundSystem::LoadSoundSchemes(bool useDefaults) {
-  if (!useDefaults && QFileInfo::exists(SchemeFilePath())) {
-    if (ReadSchemeFile()) {
+  const DataFileRead read = useDefaults ? DataFileRead{} : ReadDataFile(SchemeFilePath(), MaxSchemeFileBytes);
+  if (read.status != ReadStatus::Missing) {
+    if (read.status == ReadStatus::Ok) {
+      ParseSchemeFile(read);
       m_loaded = true;
       RefreshSchemeMenu();
       return;
@@ -78,17 +80,15 @@ void SoundSystem::LoadSoundSchemes(bool useDefaults) {
   SaveSoundSchemes();
 }
 
-bool SoundSystem::ReadSchemeFile() {
-  QFile file(SchemeFilePath());
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  ParseSoundSchemes(ReadSchemeItems(file), m_store);
-  return true;
+void SoundSystem::ParseSchemeFile(const DataFileRead& read) {
+  QByteArray text = read.bytes;
+  // A cut last line is no line: the file goes on past what was read.
+  if (read.truncated) text.truncate(std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r')) + 1);
+  ParseSoundSchemes(ReadSchemeItems(text), m_store);
 }
 
 bool SoundSystem::SaveSoundSchemes() {
-  QSaveFile file(SchemeFilePath());
-  const QByteArray text = WriteSoundSchemes(m_store);
-  const bool saved = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+  const bool saved = ReplaceFileWhole(SchemeFilePath(), WriteSoundSchemes(m_store));
   if (!saved) ReportSaveFailure();
   return saved;
 }

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include "app/feedback.h"
+#include "settings/file_store.h"
 #include "sound/sound_event.h"
 #include "sound/sound_path_resolver.h"
 #include "sound/sound_scheme_store.h"
@@ -78,7 +79,7 @@ Q_SIGNALS:
 
 private:
   void PlayResolved(const QString& path);
-  bool ReadSchemeFile();
+  void ParseSchemeFile(const DataFileRead& read);
   void ReportSaveFailure();
 
   WavePlayer& m_player;

@@ -1,12 +1,12 @@
 #include "sound/wave_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "settings/file_store.h"
 
 namespace {
 
@@ -118,10 +118,7 @@ std::optional<DecodedWave> DecodeWave(const QByteArray& bytes) {
 
 std::optional<DecodedWave> ReadWaveFile(const QString& path) {
   // Devices and pipes never end; a binding to one must not hang the game.
-  if (!QFileInfo(path).isFile()) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.read(MaxWaveFileBytes + 1);
-  if (bytes.size() > MaxWaveFileBytes) return std::nullopt;
-  return DecodeWave(bytes);
+  const DataFileRead read = ReadDataFile(path, MaxWaveFileBytes);
+  if (read.status != ReadStatus::Ok || read.truncated) return std::nullopt;
+  return DecodeWave(read.bytes);
 }

@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "full_disk.h"
 #include "honour/honour_store.h"
 #include "scoring/rules.h"
 #include "recording_feedback.h"
@@ -388,6 +389,51 @@ TEST_F(HonourFileTest, UnsavedRollsAreWrittenSilentlyAtTheNextLoad) {
   EXPECT_FALSE(store.HasUnsavedChanges());
   EXPECT_EQ(FileBytes(), WriteHonourRolls(store));
 }
+
+class HonourFullDisk : public ::testing::TestWithParam<FullDiskKind> {};
+
+// A full disk: the save says it failed, the player is told, the old scores
+// stay in the file byte for byte, and the new ones reach it once there is room.
+TEST_P(HonourFullDisk, SaveFailsAndTheOldFileStaysWhole) {
+  QTemporaryDir dir;
+  FullDisk disk(GetParam(), dir.path());
+  if (!disk.Available()) GTEST_SKIP() << "no tmpfs mount here; the file-size limit covers this";
+  const QByteArray old = "00Ann~300~d\r\n00Bob~250~d\r\n";
+  {
+    QFile file(dir.filePath(QStringLiteral("pentaroscores.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  RecordingFeedback feedback;
+  HonourRollStore store;
+  LoadHonourRolls(store, dir.path(), Today, feedback);
+  store.Roll(V(0), HonourPeriod::AllTime).Insert(HonourEntry::Made(QStringLiteral("New"), 400, Today));
+  const HonourRollStore played = store;
+
+  disk.Fill();
+  const bool saved = SaveHonourRolls(store, dir.path(), feedback);
+  disk.Release();
+
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_TRUE(feedback.messages[0].startsWith(
+      QStringLiteral("The high scores could not be saved in pentaroscores.dat")));
+  QFile file(dir.filePath(QStringLiteral("pentaroscores.dat")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  file.close();
+  EXPECT_TRUE(store.HasUnsavedChanges());
+
+  LoadHonourRolls(store, dir.path(), Today, feedback);
+  EXPECT_TRUE(store.SameRolls(played));
+  EXPECT_FALSE(store.HasUnsavedChanges());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), WriteHonourRolls(played));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, HonourFullDisk,
+                         ::testing::Values(FullDiskKind::Tmpfs, FullDiskKind::FileSizeLimit),
+                         [](const auto& info) { return FullDiskKindName(info.param); });
 
 // Names typed with any letters survive; a file written in an 8-bit code page still reads.
 TEST_F(HonourFileTest, NamesKeepTheirLettersAndOldCodePagesRead) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "full_disk.h"
 #include "sound/default_sound_files.h"
 #include "sound/sound_event.h"
 #include "sound/wave_file.h"
@@ -125,6 +126,33 @@ TEST(DefaultSounds, EnsureReportsWhatItCannotDo) {
   plain.close();
   EXPECT_FALSE(EnsureDefaultSoundFiles(work.filePath(QStringLiteral("plain")), {kSoundDir}));
 }
+
+class DefaultSoundsFullDisk : public ::testing::TestWithParam<FullDiskKind> {};
+
+// A full disk leaves no empty or cut copy behind, which would count as
+// present for good; once there is room the copies are made whole.
+TEST_P(DefaultSoundsFullDisk, LeavesNoHalfCopies) {
+  QTemporaryDir work;
+  FullDisk disk(GetParam(), work.path());
+  if (!disk.Available()) GTEST_SKIP() << "no tmpfs mount here; the file-size limit covers this";
+  const QString folder = work.filePath(QStringLiteral("Sound Files"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+
+  disk.Fill();
+  const bool complete = EnsureDefaultSoundFiles(work.path(), {kSoundDir});
+  disk.Release();
+
+  EXPECT_FALSE(complete);
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_EQ(ReadAll(folder + QLatin1Char('/') + name), ReadAll(kSoundDir + QLatin1Char('/') + name))
+        << name.toStdString();
+  EXPECT_TRUE(EnsureDefaultSoundFiles(work.path(), {kSoundDir}));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, DefaultSoundsFullDisk,
+                         ::testing::Values(FullDiskKind::Tmpfs, FullDiskKind::FileSizeLimit),
+                         [](const auto& info) { return FullDiskKindName(info.param); });
 
 // The game finds the build's sounds next to itself.
 TEST(DefaultSounds, SourceFoldersStartNextToTheProgram) {

@@ -9,6 +9,7 @@
 
 #include <ostream>
 
+#include "full_disk.h"
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
 #include "scheme_files.h"
@@ -264,4 +265,37 @@ TEST(SoundSystemFolder, UnwritableFolderIsReportedOnceAndPlayGoesOn) {
   sounds.PlaySoundEvent(SoundEvent::SndRollTheDice);
   EXPECT_EQ(player.played.size(), 1);
 }
+
+class SoundSystemFullDisk : public ::testing::TestWithParam<FullDiskKind> {};
+
+// On a full disk neither a save nor Set Default Sounds empties the file: both
+// report the failure, once, and the player's schemes are there at the next start.
+TEST_P(SoundSystemFullDisk, SavesFailAndTheOldFileStaysWhole) {
+  QTemporaryDir dir;
+  FullDisk disk(GetParam(), dir.path());
+  if (!disk.Available()) GTEST_SKIP() << "no tmpfs mount here; the file-size limit covers this";
+  WriteAll(dir.filePath(QStringLiteral("sndschemes.txt")), UserSchemes());
+  RecordingWavePlayer player;
+  RecordingFeedback feedback;
+  SoundSystem sounds(player, feedback, dir.path());
+  sounds.LoadSoundSchemes(false);
+  sounds.Store().SchemeName[0] = QStringLiteral("Changed");
+
+  disk.Fill();
+  const bool saved = sounds.SaveSoundSchemes();
+  feedback.answers = {Answer::Yes};
+  sounds.RestoreDefaultSounds();
+  disk.Release();
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(feedback.messages,
+            QStringList{QStringLiteral("Sound scheme file (sndschemes.txt) could not be written - changes to the "
+                                       "sound schemes will be lost when the game ends")});
+  EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("sndschemes.txt"))), UserSchemes());
+  EXPECT_EQ(sounds.SchemeMenuCaptions().at(0), QStringLiteral("Tarvo's Sounds"));  // play goes on
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SoundSystemFullDisk,
+                         ::testing::Values(FullDiskKind::Tmpfs, FullDiskKind::FileSizeLimit),
+                         [](const auto& info) { return FullDiskKindName(info.param); });
 

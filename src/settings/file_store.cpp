@@ -1,0 +1,66 @@
+#include "settings/file_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+bool ReplaceFileWhole(const QString& path, const QByteArray& contents, QString* error) {
+  QSaveFile file(path);
+  // QSaveFile buffers small contents and writes them only inside commit(),
+  // whose write error goes unseen on a full disk: flush and check first.
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() &&
+                       file.flush() && file.error() == QFileDevice::NoError;
+  if (written && file.commit()) return true;
+  if (error) *error = file.errorString();
+  // Without commit() the destructor removes the temporary copy.
+  file.cancelWriting();
+  return false;
+}
+
+DataFileRead ReadDataFile(const QString& path, qint64 maxBytes) {
+  DataFileRead read;
+  const QFileInfo info(path);
+  // A link that leads nowhere is as missing as no file at all.
+  if (!info.exists()) return read;
+  if (!info.isFile()) {
+    read.status = ReadStatus::NotRegularFile;
+    return read;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    read.status = ReadStatus::Unreadable;
+    return read;
+  }
+  read.bytes = file.read(qMax<qint64>(maxBytes, 0));
+  if (file.error() != QFileDevice::NoError) {
+    read.status = ReadStatus::Unreadable;
+    read.bytes.clear();
+    return read;
+  }
+  // One byte more than allowed tells a cut file from one that fits exactly.
+  char extra;
+  read.truncated = file.read(&extra, 1) == 1;
+  read.status = ReadStatus::Ok;
+  return read;
+}
+
+int RemoveLeftoverSaveCopies(const QString& folder, const QStringList& fileNames) {
+  const QDir dir(folder);
+  int removed = 0;
+  for (const QString& name : fileNames) {
+    // QSaveFile's temporary name: the file's own name and six random letters.
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QStringList candidates =
+        dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& candidate : candidates) {
+      if (!leftover.match(candidate).hasMatch()) continue;
+      const QFileInfo info(dir.filePath(candidate));
+      if (info.isSymLink() || !info.isFile()) continue;
+      if (QFile::remove(info.filePath())) ++removed;
+    }
+  }
+  return removed;
+}
