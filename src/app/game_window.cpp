@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/advice_display.h"
 #include "app/click_label.h"
 #include "app/control_names.h"
 #include "app/fonts.h"
@@ -124,6 +125,8 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::EndProgram);
 
   BuildControls();
+  m_advice = new AdviceDisplay(m_game, {m_dice, m_lblStoredResult, m_lblPrompt, m_lblAdvice}, m_workDir, this);
+  connect(m_advice, &AdviceDisplay::AdviceReady, this, &GameWindow::Render);
   ConnectUndoAndFudge();
   BuildMenus();
   ApplyDefaultColours();
@@ -193,6 +196,10 @@ void GameWindow::BuildControls() {
                                       GameFont(Face::Sans, 13.5, true, true),
                                       Qt::AlignLeft | Qt::AlignTop});
   m_lblGreeting->setWordWrap(true);
+  // The advice line fills the free strip below the greeting.
+  m_lblAdvice = MakeLabel(central, {"lblAdvice", TwipRect(0, 6420, 3612, 840), "",
+                                    GameFont(Face::Sans, 9.75, true), Qt::AlignLeft | Qt::AlignTop});
+  m_lblAdvice->setWordWrap(true);
   m_lblFudge = MakeLabel(central, {"lblFudge", TwipRect(120, 1440, 615, 495), "Fudge     Off",
                                    GameFont(Face::Sans, 9.75)});
   m_lblFudge->setWordWrap(true);
@@ -335,6 +342,7 @@ void GameWindow::ApplyDefaultColours() {
     SetBack(central->findChild<QWidget*>(QLatin1String(name)), lightGreen);
   SetBack(m_lblGreeting, darkGreen);
   SetText(m_lblGreeting, yellow);
+  SetText(m_lblAdvice, yellow);
   for (auto* label : m_lblScoreValue) SetBack(label, tan);
   for (auto* label : m_lblStoredResult) SetBack(label, lightGreen);
   for (auto* label : m_lblPrompt) SetBack(label, paleGreen);
@@ -418,6 +426,7 @@ void GameWindow::Render() {
     m_lblTtlAdjustedScore[col]->setText(CellText(sheet.TtlAdjustedScore[col]));
   }
   RenderRollButton();
+  m_advice->Render();
 }
 
 // Qt hands the focus of a button being disabled to the next one in the tab
@@ -463,6 +472,7 @@ void GameWindow::OnRoll() {
 void GameWindow::OnDieClicked(int die) {
   m_game.ToggleHold(die);
   RenderDice();
+  m_advice->Render();
 }
 
 void GameWindow::OnBoxClicked(int box) {
@@ -605,7 +615,8 @@ void GameWindow::LoadHonourRolls() {
 void GameWindow::RecordFinishedGame(const QString& playerName, int gameTotal) {
   const std::optional<QString> message = ::RecordFinishedGame(
       m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_game.state().FudgeUsed,
-      playerName, static_cast<qint16>(gameTotal), TodayText(), m_workDir, m_feedback);
+      playerName, static_cast<qint16>(gameTotal), TodayText(), m_workDir, m_feedback,
+      m_game.state().AdviceShown);
   if (message) m_game.ShowRankingMessage(*message);
 }
 

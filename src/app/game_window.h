@@ -16,6 +16,7 @@
 #include "honour/honour_store.h"
 #include "play/game.h"
 
+class AdviceDisplay;
 class ClickLabel;
 class DiceWidget;
 class HelpMenu;
@@ -171,6 +172,9 @@ private:
   QAction* m_mnuTipS = nullptr;
   QAction* m_mnuTipSequence = nullptr;
   QAction* m_mnushowprompt = nullptr;
+  QAction* m_mnuShowAdvice = nullptr;
+  ClickLabel* m_lblAdvice = nullptr;
+  AdviceDisplay* m_advice = nullptr;
   std::array<QAction*, 10> m_mnuClrs{};
   std::array<QAction*, 10> m_mnuSpeed{};
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "app/advice_display.h"
 #include "app/control_names.h"
 #include "app/game_window.h"
 #include "app/help_menu.h"
@@ -92,6 +93,15 @@ void GameWindow::BuildOptionsMenu(QMenu* options) {
                                 Indexed("mnuVariant", v));
     connect(m_mnuVariant[v], &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
   }
+
+  options->addSeparator();
+  m_mnuShowAdvice = AddCommand(options, "mnuShowAdvice", QStringLiteral("Show &Advice"));
+  m_mnuShowAdvice->setCheckable(true);
+  m_mnuShowAdvice->setChecked(m_advice->IsOn());
+  connect(m_mnuShowAdvice, &QAction::triggered, this, [this](bool checked) {
+    m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
+    m_advice->SetOn(checked);
+  });
 }
 
 void GameWindow::ShowTipOfTheDay() { m_helpMenu->ShowTipOfTheDay(); }

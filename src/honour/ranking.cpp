@@ -42,11 +42,12 @@ QString AnnounceRanking(HonourReach reach, int position, Feedback& feedback) {
 std::optional<QString> RecordFinishedGame(HonourRollStore& store, GameVariant variant,
                                           bool fudgeUsed, const QString& name, qint16 score,
                                           const QString& today, const QString& workDir,
-                                          Feedback& feedback) {
+                                          Feedback& feedback, bool advised) {
   if (fudgeUsed) {
     feedback.ShowMessage(FudgeRefusalMessage());
     return std::nullopt;
   }
+  if (advised) return AdvisedGameMessage();
   // A variant the store has no rolls for (a hand-edited settings file) ranks nowhere.
   if (static_cast<int>(variant) < 0 || static_cast<int>(variant) >= VariantCount) return std::nullopt;
   const HonourReach reach = ReachOf(store, variant, score);

@@ -1,7 +1,7 @@
 // The end of a game: which honour rolls take the score, the place it took,
 // the sound and greeting that tell the player, and the save.
 //
-// RecordFinishedGame runs, in order: the fudge refusal, HonourReach,
+// RecordFinishedGame runs, in order: the fudge refusal, the advised-game refusal, HonourReach,
 // InsertIntoHonourRolls, AnnounceRanking (sound first), SaveHonourRolls.
 #pragma once
 
@@ -29,6 +29,11 @@ int InsertIntoHonourRolls(HonourRollStore& store, GameVariant variant, const Hon
 // may be empty: the line is then cleared).
 QString AnnounceRanking(HonourReach reach, int position, Feedback& feedback);
 
+// The greeting at the end of a game in which the advice was shown.
+inline QString AdvisedGameMessage() {
+  return QStringLiteral("End of an advised game - the honour rolls keep only unaided scores");
+}
+
 inline QString FudgeRefusalMessage() {
   return QStringLiteral("End of game\r\n\r\nNo score recorded as Fudge was used");
 }
@@ -36,11 +41,12 @@ inline QString FudgeRefusalMessage() {
 // Offers a finished game to the honour rolls of its variant and saves them.
 // Returns the message for the greeting line, shown in size 12; none when the
 // greeting keeps its text (the score reached no roll, or the fudge was used
-// and FudgeRefusalMessage() was shown instead).
+// and FudgeRefusalMessage() was shown instead). An advised game ranks nowhere
+// either and says so in the greeting.
 std::optional<QString> RecordFinishedGame(HonourRollStore& store, GameVariant variant,
                                           bool fudgeUsed, const QString& name, qint16 score,
                                           const QString& today, const QString& workDir,
-                                          Feedback& feedback);
+                                          Feedback& feedback, bool advised = false);
 
 // The point size of the greeting line while it shows the ranking.
 inline constexpr int RankingGreetingPointSize = 12;

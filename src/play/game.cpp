@@ -56,6 +56,7 @@ void Game::InitialiseRoutine() {
   m_state.Undo = UndoSnapshot{};
   m_state.UndoAvailable = false;
   m_state.FudgeUsed = false;
+  m_state.AdviceShown = false;
   m_state.ChangingPlayer = false;
   m_state.AnimLevel = AnimRestLevel;
   m_state.RollsLeft = 3;

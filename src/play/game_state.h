@@ -65,6 +65,7 @@ struct GameState {
   bool FudgeEntryAccepted = false;
   bool FudgeLeftPress = false;
   bool FudgeUsed = false;
+  bool AdviceShown = false;  // the game is advised: the honour rolls refuse it
   bool ChangingPlayer = false;
 };
 

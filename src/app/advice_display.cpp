@@ -1,0 +1,140 @@
+#include "app/advice_display.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSettings>
+
+#include <cmath>
+
+#include "app/click_label.h"
+#include "app/window_captions.h"
+#include "play/dice_widget.h"
+
+namespace {
+const QString SettingKey = QStringLiteral("Advice/Shown");
+
+// A thin gold outline laid over a die or a box; clicks go through it.
+class GoldOutline : public QWidget {
+public:
+  static constexpr QRgb Gold = 0xFFD4A017;
+
+  explicit GoldOutline(QWidget* over) : QWidget(over) {
+    setObjectName(QStringLiteral("adviceMarker"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+  }
+  void ShowOver() {
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int thickness = std::max(2, width() / 24);
+    const QColor gold = QColor::fromRgba(Gold);
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), gold);
+    painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), gold);
+    painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), gold);
+    painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), gold);
+  }
+};
+
+QString Points(double value) { return QString::number(value, 'f', 1); }
+
+QString ColumnWord(int column) {
+  static const char* const words[] = {"first", "second", "third"};
+  return QString::fromLatin1(words[column]);
+}
+}  // namespace
+
+QString AdviceLine(const GameAdvice& advice, const Game& game) {
+  const QString about = advice.Exact ? QString() : QStringLiteral("about ");
+  const QString expect = QStringLiteral(" - expect ") + about + Points(advice.ExpectedFinal);
+  if (!advice.Rolled)
+    return QStringLiteral("Expected final score: ") + about + Points(advice.ExpectedFinal);
+  if (!advice.ScoreNow) {
+    if (advice.KeepFaces.empty()) return QStringLiteral("Best: roll all the dice again") + expect;
+    QStringList faces;
+    for (int face : advice.KeepFaces) faces << QString::number(face);
+    return QStringLiteral("Best: keep ") + faces.join(QLatin1Char(' ')) + QStringLiteral(" and roll") + expect;
+  }
+  if (advice.BestBox < 0) return QString();
+  QString box = ScoreValueCaption(game.window(), BoxRow(advice.BestBox));
+  if (game.rules().LastColumn > 0)
+    box += QStringLiteral(", ") + ColumnWord(BoxColumn(advice.BestBox)) + QStringLiteral(" column");
+  return QStringLiteral("Best: score it in ") + box + expect;
+}
+
+QString PromptAdviceTooltip(const GameAdvice& advice, const Game& game, int row) {
+  QStringList values;
+  for (int column = 0; column <= game.rules().LastColumn; ++column) {
+    const double value = advice.BoxExpectedFinal[BoxIndex(row, column)];
+    values << (std::isnan(value) ? QStringLiteral("-") : Points(value));
+  }
+  const QString about = advice.Exact ? QString() : QStringLiteral("about ");
+  return QStringLiteral("Scored here now, expect a final score of ") + about +
+         values.join(QStringLiteral(" / "));
+}
+
+AdviceDisplay::AdviceDisplay(Game& game, const Controls& controls, const QString& workDir,
+                             QObject* parent)
+    : QObject(parent),
+      m_game(game),
+      m_controls(controls),
+      m_settingsPath(workDir + QLatin1Char('/') + AdviceSettingsFileName()) {
+  for (int die = 0; die < DiceSlots; ++die) m_dieMarkers[die] = new GoldOutline(m_controls.dice[die]);
+  for (std::size_t box = 0; box < m_boxMarkers.size(); ++box)
+    m_boxMarkers[box] = new GoldOutline(m_controls.boxes[box]);
+  m_controls.line->setObjectName(QStringLiteral("lblAdvice"));
+  connect(&m_advisor, &GameAdvisor::ExactTableWorkedOut, this, &AdviceDisplay::AdviceReady);
+  // A damaged or missing file reads as advice off.
+  const QSettings settings(m_settingsPath, QSettings::IniFormat);
+  m_on = settings.value(SettingKey, false).toBool();
+  if (m_on) m_advisor.StartWorkingOut();
+}
+
+void AdviceDisplay::SetOn(bool on) {
+  m_on = on;
+  QSettings settings(m_settingsPath, QSettings::IniFormat);
+  settings.setValue(SettingKey, on);
+  settings.sync();
+  if (on) m_advisor.StartWorkingOut();
+  Render();
+}
+
+void AdviceDisplay::Hide() {
+  for (QWidget* marker : m_dieMarkers) marker->hide();
+  for (QWidget* marker : m_boxMarkers) marker->hide();
+  for (ClickLabel* prompt : m_controls.prompts) prompt->setToolTip(QString());
+}
+
+void AdviceDisplay::Render() {
+  Hide();
+  m_controls.line->clear();
+  if (!m_on) return;
+  if (!m_advisor.CanAdvise(m_game)) {
+    m_controls.line->setText(WorkingOutLine());
+    return;
+  }
+  const std::optional<GameAdvice> advice = m_advisor.Advise(m_game);
+  if (!advice) return;
+  m_controls.line->setText(AdviceLine(*advice, m_game));
+  // Only advice on a roll marks the game: the expectation before a roll
+  // tells the player nothing about what to do.
+  if (!advice->Rolled) return;
+  m_game.mutableState().AdviceShown = true;
+  ShowMarkers(*advice);
+  for (int row = 0; row <= m_game.rules().LastRow; ++row)
+    m_controls.prompts[row]->setToolTip(PromptAdviceTooltip(*advice, m_game, row));
+}
+
+void AdviceDisplay::ShowMarkers(const GameAdvice& advice) {
+  if (!advice.ScoreNow)
+    for (int die = 0; die <= m_game.LastDie(); ++die)
+      if (advice.KeepDice[die]) static_cast<GoldOutline*>(m_dieMarkers[die])->ShowOver();
+  if (advice.BestBox >= 0) static_cast<GoldOutline*>(m_boxMarkers[advice.BestBox])->ShowOver();
+}
