@@ -1,6 +1,5 @@
 #include "app/help_window.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -8,27 +7,29 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "app/feedback.h"
 #include "app/fonts.h"
+#include "settings/file_store.h"
 
 namespace {
 // The help and its pictures are a few hundred kilobytes at most.
 constexpr qint64 MaxHelpResourceBytes = 4 * 1024 * 1024;
 
-bool IsReadableHelpFile(const QString& path) {
-  const QFileInfo info(path);
-  return info.isFile() && info.isReadable() && info.size() <= MaxHelpResourceBytes;
+// The whole file, or nothing when it is no readable regular file or too big to be ours.
+std::optional<QByteArray> ReadHelpResource(const QString& path) {
+  DataFileRead read = ReadDataFile(path, MaxHelpResourceBytes);
+  if (read.status != ReadStatus::Ok || read.truncated) return std::nullopt;
+  return read.bytes;
 }
 }  // namespace
 
 QVariant HelpBrowser::loadResource(int, const QUrl& name) {
   const QUrl url = name.isRelative() ? source().resolved(name) : name;
   if (!url.isLocalFile()) return QVariant();
-  const QString path = url.toLocalFile();
-  if (!IsReadableHelpFile(path)) return QVariant();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QVariant();
-  return file.read(MaxHelpResourceBytes);
+  const std::optional<QByteArray> bytes = ReadHelpResource(url.toLocalFile());
+  return bytes ? QVariant(*bytes) : QVariant();
 }
 
 HelpWindow::HelpWindow(QString helpFilePath, QWidget* parent)
@@ -66,7 +67,7 @@ HelpWindow::HelpWindow(QString helpFilePath, QWidget* parent)
 }
 
 void HelpWindow::ShowHelpFile() {
-  if (IsReadableHelpFile(m_helpFilePath)) {
+  if (ReadHelpResource(m_helpFilePath)) {
     const QUrl url = QUrl::fromLocalFile(QFileInfo(m_helpFilePath).absoluteFilePath());
     if (m_browser->source() == url) {
       m_browser->reload();

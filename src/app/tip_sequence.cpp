@@ -1,13 +1,12 @@
 #include "app/tip_sequence.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
 
 #include "play/dice_random.h"
+#include "settings/file_store.h"
 
 namespace {
 // Thousands of tips fit; a huge or binary file is never read whole.
@@ -33,15 +32,14 @@ QStringList SplitLines(QString text) {
 // The head of a regular file, cut back to its last whole line when the file
 // is longer than the bound.
 std::optional<QByteArray> ReadTipFile(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.read(MaxTipFileBytes);
-  if (!file.atEnd()) {
-    const qsizetype lastBreak = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-    bytes.truncate(lastBreak + 1);
+  if (path.isEmpty()) return std::nullopt;
+  DataFileRead read = ReadDataFile(path, MaxTipFileBytes);
+  if (read.status != ReadStatus::Ok) return std::nullopt;
+  if (read.truncated) {
+    const qsizetype lastBreak = std::max(read.bytes.lastIndexOf('\n'), read.bytes.lastIndexOf('\r'));
+    read.bytes.truncate(lastBreak + 1);
   }
-  return bytes;
+  return read.bytes;
 }
 }  // namespace
 

@@ -369,8 +369,8 @@ TEST_F(HelpMenuTest, StartupTipIsSilentAndShowsAShippedTip) {
 // Opened from the menu while start-up tips are off, the box shows it and leaves
 // it off; unticking offers "Turn Tips &On" on the Options menu's command.
 TEST_F(HelpMenuTest, CheckBoxKeepsTheTipsCommandInStep) {
-  auto* command = new QAction(QStringLiteral("Turn &Tips Off"), &window);
-  command->setObjectName(QStringLiteral("mnuTipS"));
+  QAction* command = Action("mnuTipS");
+  ASSERT_NE(command, nullptr);
   window.tipSwitches().SetShowTipsAtStartup(false);
   Action("mnuShowTipsNow")->trigger();
   auto* box = window.findChild<QCheckBox*>("chkLoadTipsAtStartup");
