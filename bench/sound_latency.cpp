@@ -2,9 +2,9 @@
 //
 // A private PulseAudio with a null sink plays what QtWavePlayer sends, and
 // its monitor is recorded raw through a pipe. Every chunk of the recording is
-// stamped when it arrives; the earliest-arriving chunk fixes when each
-// recorded frame passed the sink (the recorder's own least delay, a few ms,
-// stays in the figures, so they slightly overstate). Each path is timed as
+// stamped when it arrives; the earliest-arriving chunk of the seconds around
+// a play fixes when each recorded frame passed the sink (the recorder's own
+// least delay, a few ms, stays in the figures, so they slightly overstate). Each path is timed as
 // the median of several plays, the paths taking turns with paplay playing
 // the same file, and each is printed with its ratio to paplay's figure:
 //   - paplay, the reference: a process that connects and writes the file;
@@ -59,14 +59,20 @@ public:
   // The time the first loud frame after `since` passed the sink, if any.
   std::optional<double> FirstLoudAfter(double since) {
     Read();
+    const double offset = OffsetNear(since);
     const qint64 frames = static_cast<qint64>(m_left.size());
-    const qint64 from = std::max<qint64>(0, static_cast<qint64>((since - m_offset) * kRate));
+    const qint64 from = std::max<qint64>(0, static_cast<qint64>((since - offset) * kRate));
     for (qint64 f = from; f < frames; ++f)
-      if (std::abs(m_left[f]) > kLoud) return m_offset + static_cast<double>(f) / kRate;
+      if (std::abs(m_left[f]) > kLoud) return offset + static_cast<double>(f) / kRate;
     return std::nullopt;
   }
 
 private:
+  struct Arrival {
+    double at;      // when the chunk arrived
+    qint64 frames;  // frames received up to and including it
+  };
+
   void Read() {
     m_pending += m_recorder.readAllStandardOutput();
     const double now = Seconds(Clock::now());
@@ -74,13 +80,24 @@ private:
     for (qsizetype i = 0; i < whole; i += 4)
       m_left.push_back(static_cast<qint16>(static_cast<quint8>(m_pending[i]) | m_pending[i + 1] << 8));
     m_pending.remove(0, whole);
-    if (whole > 0) m_offset = std::min(m_offset, now - static_cast<double>(m_left.size()) / kRate);
+    if (whole > 0) m_arrivals.push_back({now, static_cast<qint64>(m_left.size())});
+  }
+
+  // When frame 0 passed the sink, from the earliest-arriving chunk of the
+  // few seconds around `when`: the sink's clock drifts against ours over a
+  // long run, so only nearby chunks tell the truth about a play.
+  double OffsetNear(double when) const {
+    double offset = 1e300;
+    for (const Arrival& a : m_arrivals)
+      if (a.at > when - 2.0 && a.at < when + 1.0)
+        offset = std::min(offset, a.at - static_cast<double>(a.frames) / kRate);
+    return offset;
   }
 
   QProcess& m_recorder;
   QByteArray m_pending;
   std::vector<qint16> m_left;
-  double m_offset = 1e300;
+  std::vector<Arrival> m_arrivals;
 };
 
 // Seconds from the file's start to its first loud sample, so a sound that
