@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "full_disk.h"
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
 #include "sound/sound_scheme_editor.h"
@@ -329,3 +330,42 @@ TEST(SoundSchemeEditorSaving, EveryFailedSaveIsTold) {
     EXPECT_TRUE(message.startsWith(QStringLiteral("Sound scheme file (sndschemes.txt) could not be written")));
   EXPECT_FALSE(sounds.Store().IsUsed(0));
 }
+
+class SoundSchemeEditorFullDisk : public ::testing::TestWithParam<FullDiskKind> {};
+
+// On a full disk Save and Close and Delete Scheme each tell the player, and
+// the file keeps the schemes it held.
+TEST_P(SoundSchemeEditorFullDisk, EachSaveIsToldAndTheFileStaysWhole) {
+  QTemporaryDir dir;
+  FullDisk disk(GetParam(), dir.path());
+  if (!disk.Available()) GTEST_SKIP() << "no tmpfs mount here; the file-size limit covers this";
+  RecordingWavePlayer player;
+  RecordingFeedback feedback;
+  SoundSystem sounds(player, feedback, dir.path());
+  sounds.LoadSoundSchemes(false);
+  QFile file(dir.filePath(SchemeFileName()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  feedback.clear();
+
+  SoundSchemeEditor editor(sounds, feedback);
+  disk.Fill();
+  editor.Open(true);
+  editor.ClickEventRow(2, false);
+  editor.SaveAndClose();
+  feedback.answers = {Answer::Yes};
+  editor.Open(true);
+  editor.TypeInBox(QStringLiteral("B"));
+  editor.BoxLostFocus();
+  editor.DeleteScheme();  // leaves the default scheme to write
+  disk.Release();
+
+  EXPECT_EQ(feedback.messages.size(), 2);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SoundSchemeEditorFullDisk,
+                         ::testing::Values(FullDiskKind::Tmpfs, FullDiskKind::FileSizeLimit),
+                         [](const auto& info) { return FullDiskKindName(info.param); });
