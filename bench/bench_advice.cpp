@@ -162,19 +162,35 @@ double MeanScore(GameVariant variant, Player player, int games,
   return sum / games;
 }
 
+// The expected final score the advice shows before a game's first roll.
+double ShownAtTheStart(GameVariant variant, const std::shared_ptr<const ClassicAdviceTable>& table) {
+  SilentFeedback feedback;
+  NoTimer hooks;
+  SeededRandom random(1);
+  Game game(feedback, hooks, random);
+  game.SetCurrentVariant(static_cast<int>(variant));
+  game.SetUpSheet();
+  game.SetRules();
+  GameAdvisor advisor;
+  advisor.UseExactTable(table);
+  const std::optional<GameAdvice> advice = advisor.Advise(game);
+  return advice ? advice->ExpectedFinal : 0.0;
+}
+
 void VariantFigures(const std::shared_ptr<const ClassicAdviceTable>& table, int games) {
   std::printf("Mean final score over %d games of every variant (advice must beat greedy)\n", games);
-  std::printf("  %-16s %10s %10s %10s %14s\n", "variant", "advice", "greedy", "random",
-              "advice-greedy");
+  std::printf("  %-16s %10s %10s %10s %14s %12s\n", "variant", "advice", "greedy", "random",
+              "advice-greedy", "shown first");
   for (int v = 0; v < VariantCount; ++v) {
     const auto variant = static_cast<GameVariant>(v);
     const auto start = Clock::now();
     const double advice = MeanScore(variant, Player::Advice, games, table);
     const double greedy = MeanScore(variant, Player::Greedy, games, table);
     const double random = MeanScore(variant, Player::Random, games, table);
-    std::printf("  %-16s %10.2f %10.2f %10.2f %+14.2f   %s   %.1f s\n",
+    const double shown = ShownAtTheStart(variant, table);
+    std::printf("  %-16s %10.2f %10.2f %10.2f %+14.2f %12.2f   %s   %.1f s\n",
                 VariantCaption(variant).toLatin1().constData(), advice, greedy, random,
-                advice - greedy, v == 0 ? "exact" : "estimate", Seconds(start));
+                advice - greedy, shown, v == 0 ? "exact" : "estimate", Seconds(start));
   }
 }
 

@@ -2,16 +2,25 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QSettings>
 
 #include <cmath>
 
 #include "app/click_label.h"
 #include "app/window_captions.h"
 #include "play/dice_widget.h"
+#include "settings/file_store.h"
 
 namespace {
-const QString SettingKey = QStringLiteral("Advice/Shown");
+// The file reads as an INI file: "[Advice]" and "Shown=true" or "Shown=false".
+constexpr qint64 SettingsFileLimit = 4096;
+
+bool ReadAdviceSwitch(const QString& path) {
+  const DataFileRead read = ReadDataFile(path, SettingsFileLimit);
+  if (read.status != ReadStatus::Ok) return false;
+  for (const QByteArray& line : read.bytes.split('\n'))
+    if (line.trimmed() == "Shown=true") return true;
+  return false;
+}
 
 // A thin gold outline laid over a die or a box; clicks go through it.
 class GoldOutline : public QWidget {
@@ -81,9 +90,10 @@ QString PromptAdviceTooltip(const GameAdvice& advice, const Game& game, int row)
 }
 
 AdviceDisplay::AdviceDisplay(Game& game, const Controls& controls, const QString& workDir,
-                             QObject* parent)
+                             Feedback& feedback, QObject* parent)
     : QObject(parent),
       m_game(game),
+      m_feedback(feedback),
       m_controls(controls),
       m_settingsPath(workDir + QLatin1Char('/') + AdviceSettingsFileName()) {
   for (int die = 0; die < DiceSlots; ++die) m_dieMarkers[die] = new GoldOutline(m_controls.dice[die]);
@@ -91,17 +101,18 @@ AdviceDisplay::AdviceDisplay(Game& game, const Controls& controls, const QString
     m_boxMarkers[box] = new GoldOutline(m_controls.boxes[box]);
   m_controls.line->setObjectName(QStringLiteral("lblAdvice"));
   connect(&m_advisor, &GameAdvisor::ExactTableWorkedOut, this, &AdviceDisplay::AdviceReady);
-  // A damaged or missing file reads as advice off.
-  const QSettings settings(m_settingsPath, QSettings::IniFormat);
-  m_on = settings.value(SettingKey, false).toBool();
+  // A damaged, missing or odd file reads as advice off.
+  m_on = ReadAdviceSwitch(m_settingsPath);
   if (m_on) m_advisor.StartWorkingOut();
 }
 
 void AdviceDisplay::SetOn(bool on) {
   m_on = on;
-  QSettings settings(m_settingsPath, QSettings::IniFormat);
-  settings.setValue(SettingKey, on);
-  settings.sync();
+  const QByteArray contents = on ? "[Advice]\r\nShown=true\r\n" : "[Advice]\r\nShown=false\r\n";
+  QString error;
+  if (!ReplaceFileWhole(m_settingsPath, contents, &error))
+    m_feedback.ShowMessage(QStringLiteral("The advice switch could not be saved in ") +
+                           AdviceSettingsFileName() + QStringLiteral(":\r\n") + error);
   if (on) m_advisor.StartWorkingOut();
   Render();
 }

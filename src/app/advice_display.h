@@ -4,8 +4,8 @@
 // score in the tooltip of every prompt. The advice never touches the dice or
 // the sheet; a game in which it was shown on a roll is marked as advised.
 //
-// The switch is remembered in a settings file of its own in the data folder,
-// so the game's settings file keeps its fixed lines.
+// The switch is remembered in a small INI file of its own in the data
+// folder, so the game's settings file keeps its fixed lines.
 #pragma once
 
 #include <QObject>
@@ -40,7 +40,7 @@ public:
     std::array<ClickLabel*, SheetRows> prompts{};
     QLabel* line = nullptr;
   };
-  AdviceDisplay(Game& game, const Controls& controls, const QString& workDir,
+  AdviceDisplay(Game& game, const Controls& controls, const QString& workDir, Feedback& feedback,
                 QObject* parent = nullptr);
 
   bool IsOn() const { return m_on; }
@@ -58,6 +58,7 @@ private:
   void ShowMarkers(const GameAdvice& advice);
 
   Game& m_game;
+  Feedback& m_feedback;
   Controls m_controls;
   QString m_settingsPath;
   bool m_on = false;

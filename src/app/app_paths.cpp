@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/advice_display.h"
 #include "honour/honour_store.h"
 #include "settings/file_store.h"
 #include "sound/sound_scheme_store.h"
@@ -18,5 +19,6 @@ QString GameDataDirectory() {
 }
 
 void RemoveInterruptedSaves(const QString& workDir) {
-  RemoveLeftoverSaveCopies(workDir, {QStringLiteral("pentaro.ini"), HonourFileName(), SchemeFileName()});
+  RemoveLeftoverSaveCopies(workDir, {QStringLiteral("pentaro.ini"), HonourFileName(), SchemeFileName(),
+                                     AdviceSettingsFileName()});
 }

@@ -125,7 +125,8 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::EndProgram);
 
   BuildControls();
-  m_advice = new AdviceDisplay(m_game, {m_dice, m_lblStoredResult, m_lblPrompt, m_lblAdvice}, m_workDir, this);
+  m_advice = new AdviceDisplay(m_game, {m_dice, m_lblStoredResult, m_lblPrompt, m_lblAdvice}, m_workDir,
+                               m_feedback, this);
   connect(m_advice, &AdviceDisplay::AdviceReady, this, &GameWindow::Render);
   ConnectUndoAndFudge();
   BuildMenus();

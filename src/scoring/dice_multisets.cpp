@@ -100,8 +100,9 @@ std::vector<int> DiceMultisets::Faces(int hand) const {
   return faces;
 }
 
-void DiceMultisets::AverageOverNextDie(std::span<double> values) const {
-  // Largest hands first: each mean reads hands one die larger, already done.
+// Largest hands first: each mean reads hands one die larger, already done.
+template <typename Value>
+void DiceMultisets::AverageSweep(std::span<Value> values) const {
   for (int hand = FirstRoll() - 1; hand >= 0; --hand) {
     const std::array<int, DieFaces>& next = m_withFace[hand];
     values[hand] = (values[next[0]] + values[next[1]] + values[next[2]] + values[next[3]] +
@@ -110,33 +111,25 @@ void DiceMultisets::AverageOverNextDie(std::span<double> values) const {
   }
 }
 
+// Smallest hands first: each best reads hands one die smaller, already done.
+template <typename Value>
+void DiceMultisets::BestSweep(std::span<const Value> values, std::span<Value> best) const {
+  const auto larger = [](Value a, Value b) { return a > b ? a : b; };
+  best[0] = values[0];
+  for (int hand = 1; hand < Count(); ++hand) {
+    const std::array<std::int16_t, DieFaces>& smaller = m_oneLessPadded[hand];
+    const Value a = larger(best[smaller[0]], best[smaller[1]]);
+    const Value b = larger(best[smaller[2]], best[smaller[3]]);
+    const Value c = larger(best[smaller[4]], best[smaller[5]]);
+    best[hand] = larger(larger(values[hand], a), larger(b, c));
+  }
+}
+
+void DiceMultisets::AverageOverNextDie(std::span<double> values) const { AverageSweep(values); }
+void DiceMultisets::AverageOverNextDie(std::span<Lanes> values) const { AverageSweep(values); }
 void DiceMultisets::BestKept(std::span<const double> values, std::span<double> best) const {
-  best[0] = values[0];
-  for (int hand = 1; hand < Count(); ++hand) {
-    const std::array<std::int16_t, DieFaces>& smaller = m_oneLessPadded[hand];
-    const double a = std::max(best[smaller[0]], best[smaller[1]]);
-    const double b = std::max(best[smaller[2]], best[smaller[3]]);
-    const double c = std::max(best[smaller[4]], best[smaller[5]]);
-    best[hand] = std::max(std::max(values[hand], a), std::max(b, c));
-  }
+  BestSweep(values, best);
 }
-
-void DiceMultisets::AverageOverNextDie(std::span<Lanes> values) const {
-  for (int hand = FirstRoll() - 1; hand >= 0; --hand) {
-    const std::array<int, DieFaces>& next = m_withFace[hand];
-    values[hand] = (values[next[0]] + values[next[1]] + values[next[2]] + values[next[3]] +
-                    values[next[4]] + values[next[5]]) *
-                   (1.0 / DieFaces);
-  }
-}
-
 void DiceMultisets::BestKept(std::span<const Lanes> values, std::span<Lanes> best) const {
-  best[0] = values[0];
-  for (int hand = 1; hand < Count(); ++hand) {
-    const std::array<std::int16_t, DieFaces>& smaller = m_oneLessPadded[hand];
-    const Lanes a = MaxLanes(best[smaller[0]], best[smaller[1]]);
-    const Lanes b = MaxLanes(best[smaller[2]], best[smaller[3]]);
-    const Lanes c = MaxLanes(best[smaller[4]], best[smaller[5]]);
-    best[hand] = MaxLanes(MaxLanes(values[hand], a), MaxLanes(b, c));
-  }
+  BestSweep(values, best);
 }

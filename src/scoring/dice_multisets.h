@@ -54,6 +54,11 @@ public:
   void BestKept(std::span<const Lanes> values, std::span<Lanes> best) const;
 
 private:
+  template <typename Value>
+  void AverageSweep(std::span<Value> values) const;
+  template <typename Value>
+  void BestSweep(std::span<const Value> values, std::span<Value> best) const;
+
   int m_diceCount;
   std::vector<FaceCounts> m_counts;
   std::vector<std::uint8_t> m_sizes;

@@ -11,6 +11,14 @@ constexpr int RollsPerTurn = 3;
 constexpr double PentaroRowPatience = 4.0;
 // A roll carried over in the six-dice variants, in points.
 constexpr double CarriedRollWorth = 1.5;
+// The estimate of an empty sheet against the mean final score of games
+// played by this advice (bench_advice prints both): a whole game of choices
+// makes each box worth more than one turn spent on it. The shown figures
+// are scaled by it, fully at the start and not at all for the last box.
+double GameScaleOf(const RuleSet& rules) {
+  if (rules.IsClassic()) return rules.LastColumn == 0 ? 1.85 : 1.86;
+  return rules.LastColumn == 0 ? 1.72 : 1.96;
+}
 
 // values[hand] for every hand kept before a roll with rolls more to come
 // after it, given what stopping with each whole roll is worth.
@@ -102,6 +110,16 @@ double HeuristicAdvisor::UpperBonusProspect(int upperTotal, unsigned openUpperRo
   return m_rules.UpperBonusScore * NormalBelow(-short_ / std::sqrt(variance));
 }
 
+double HeuristicAdvisor::ShownScale(const ScoringState& scoring) const {
+  if (m_style == AdviceStyle::Greedy) return 1.0;
+  int open = 0, all = 0;
+  for (int column = 0; column <= m_rules.LastColumn; ++column)
+    for (int row = 0; row <= m_rules.LastRow; ++row, ++all)
+      if (!scoring.Sheet.Box(row, column)) ++open;
+  if (all <= 1 || open <= 1) return 1.0;
+  return 1.0 + (GameScaleOf(m_rules) - 1.0) * (open - 1) / (all - 1);
+}
+
 double HeuristicAdvisor::Estimate(const ScoringState& scoring) const {
   if (m_style == AdviceStyle::Greedy) return 0;
   double sum = 0;
@@ -118,6 +136,7 @@ HeuristicTurnPlan::HeuristicTurnPlan(const HeuristicAdvisor& advisor, const Scor
                                      const PentaroFacts& facts, bool lastTurn)
     : m_advisor(advisor), m_hands(advisor.Hands()), m_scoring(scoring), m_facts(facts) {
   m_estimate = advisor.Estimate(scoring);
+  m_shownScale = advisor.ShownScale(scoring);
   m_rollWorth = lastTurn ? 0.0 : advisor.RollWorth();
   WorkOutScoreNow();
   for (int rolls = 0; rolls < Depth - 1; ++rolls) {
@@ -205,7 +224,7 @@ double HeuristicTurnPlan::TurnStartValue(int rollsLeft) const {
   std::vector<double> values(m_hands.Count());
   const int ahead = std::clamp(rollsLeft - 1, 0, Depth - 1);
   const double beyond = m_rollWorth * std::max(0, rollsLeft - 1 - ahead);
-  return m_estimate + beyond + TurnStart(m_hands, m_scoreNow, m_rollWorth, ahead, values);
+  return m_shownScale * (m_estimate + beyond + TurnStart(m_hands, m_scoreNow, m_rollWorth, ahead, values));
 }
 
 TurnAdvice HeuristicTurnPlan::Advise(std::span<const int> dice, int rollsLeft) const {
@@ -228,7 +247,7 @@ TurnAdvice HeuristicTurnPlan::Advise(std::span<const int> dice, int rollsLeft) c
   advice.Keep = m_hands.Counts(roll);
   advice.Expected = advice.BestBox >= 0 ? bestBox : 0.0;
   const int ahead = std::min(rollsLeft, Depth - 1);
-  if (ahead <= 0 || advice.BestBox < 0) return advice;
+  if (ahead <= 0 || advice.BestBox < 0) return Shown(advice);
   const double beyond = m_estimate + m_rollWorth * (rollsLeft - ahead);
   const std::vector<double>& keep = m_keep[ahead - 1];
   ForEachKeptHand(m_hands, roll, [&](int hand, const FaceCounts& kept) {
@@ -239,5 +258,12 @@ TurnAdvice HeuristicTurnPlan::Advise(std::span<const int> dice, int rollsLeft) c
       advice.ScoreNow = false;
     }
   });
+  return Shown(advice);
+}
+
+// One scale for every figure of a turn, so the best of them stays the best.
+TurnAdvice HeuristicTurnPlan::Shown(TurnAdvice advice) const {
+  advice.Expected *= m_shownScale;
+  for (double& value : advice.BoxExpected) value *= m_shownScale;
   return advice;
 }

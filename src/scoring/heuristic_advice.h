@@ -32,6 +32,9 @@ public:
   double Estimate(const ScoringState& scoring) const;
   // What the column's upper bonus is still worth, given its total and empty upper boxes.
   double UpperBonusProspect(int upperTotal, unsigned openUpperRows) const;
+  // The figures shown are the estimate times this, which falls from the
+  // game's own scale at an empty sheet to 1 at the last box.
+  double ShownScale(const ScoringState& scoring) const;
   // A roll carried over to a later turn, reckoned in points.
   double RollWorth() const { return m_rollWorth; }
   // What a whole roll offers in every row of an empty sheet.
@@ -71,12 +74,14 @@ private:
   PromptValues PromptsFor(int roll, PentaroFacts& facts) const;
   double BoxValue(const PromptValues& prompts, const PentaroFacts& facts, int box) const;
   bool IsOpen(int box) const;
+  TurnAdvice Shown(TurnAdvice advice) const;
 
   const HeuristicAdvisor& m_advisor;
   const DiceMultisets& m_hands;
   ScoringState m_scoring;
   PentaroFacts m_facts;
   double m_estimate = 0;
+  double m_shownScale = 1;
   double m_rollWorth = 0;
   std::vector<double> m_scoreNow;                // [roll - FirstRoll()]
   // [rolls looked ahead after the next one][hand kept]

@@ -3,6 +3,7 @@
 // while the exact table is worked out, and advised games kept off the
 // honour rolls.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "app/advice_display.h"
 #include "app/game_window.h"
@@ -100,15 +103,31 @@ TEST_F(AdviceWindow, MenuEntryIsRememberedInItsOwnFile) {
   QFile ini(dir.filePath(QStringLiteral("pentaro.ini")));
   if (ini.open(QIODevice::ReadOnly)) EXPECT_FALSE(ini.readAll().contains("dvice"));
 
-  // A damaged file reads as advice off.
+  // A damaged file, or a pipe in its place, reads as advice off.
   Action("mnuShowAdvice")->trigger();
   window.reset();
-  QFile damaged(dir.filePath(AdviceSettingsFileName()));
+  const QString path = dir.filePath(AdviceSettingsFileName());
+  QFile damaged(path);
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("\x01\x02[Advice\nShown=\xff\xfe\n");
   damaged.close();
   Open();
   EXPECT_FALSE(Action("mnuShowAdvice")->isChecked());
+  window.reset();
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  Open();
+  EXPECT_FALSE(Action("mnuShowAdvice")->isChecked());
+}
+
+// A switch that cannot be saved is still switched, and the player is told.
+TEST_F(AdviceWindow, UnsavableSwitchIsReported) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(AdviceSettingsFileName()));  // a folder where the file goes
+  Action("mnuShowAdvice")->trigger();
+  EXPECT_TRUE(Action("mnuShowAdvice")->isChecked());
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_TRUE(feedback.messages[0].startsWith(
+      QStringLiteral("The advice switch could not be saved in pentaro-advice.ini")));
 }
 
 // Classic Pentaro: nothing after a roll with the advice off; switched on,
