@@ -16,8 +16,8 @@ constexpr double CarriedRollWorth = 1.5;
 // makes each box worth more than one turn spent on it. The shown figures
 // are scaled by it, fully at the start and not at all for the last box.
 double GameScaleOf(const RuleSet& rules) {
-  if (rules.IsClassic()) return rules.LastColumn == 0 ? 1.85 : 1.86;
-  return rules.LastColumn == 0 ? 1.72 : 1.96;
+  if (rules.IsClassic()) return rules.LastColumn == 0 ? 1.85 : 1.88;
+  return rules.LastColumn == 0 ? 1.70 : 1.95;
 }
 
 // values[hand] for every hand kept before a roll with rolls more to come
