@@ -41,23 +41,6 @@ private:
   QSize m_designSize;
 };
 
-QColor FromBgr(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-void SetBack(QWidget* widget, QColor colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::Button, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-void SetText(QWidget* widget, QColor colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  widget->setPalette(palette);
-}
-
 QFrame* MakeFrame(QWidget* parent, const char* name, QRect twips) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(QLatin1String(name));
@@ -109,7 +92,7 @@ void PlaceOrHide(QWidget* widget, int left, int top) {
 GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& sounds,
                        const QString& workDir, QWidget* parent)
     : QMainWindow(parent), m_feedback(feedback), m_sounds(sounds), m_workDir(workDir),
-      m_game(feedback, *this, random) {
+      m_game(feedback, *this, random), m_settingsStore(workDir, feedback) {
   // The pictures live in the static window library, which the linker would drop.
   Q_INIT_RESOURCE(resources);
   setObjectName(QStringLiteral("frmGameScrn"));
@@ -130,15 +113,9 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   connect(m_advice, &AdviceDisplay::AdviceReady, this, &GameWindow::Render);
   ConnectUndoAndFudge();
   BuildMenus();
-  ApplyDefaultColours();
+  WatchColourPresses();
 
-  // What the default settings give until a settings file exists.
-  OnHuesChosen(DefaultHueChoice);
-  OnSpeedChosen(DefaultSpeedChoice);
-  m_game.SetCurrentVariant(0);
-  SelectVariantEntry(0);
-  ShowOptionCaptions(CaptionSource::Defaults);
-  m_game.SetUpSheet();
+  StartUpSettings();
   m_sounds.LoadSoundSchemes(false);
   // Playable as built; Start() puts the rules in force again in start-up order.
   m_game.SetRules();
@@ -328,40 +305,6 @@ void GameWindow::BuildLowerTotals(QWidget* central) {
   }
 }
 
-// The default colour set; right-click recolouring builds on the same parts.
-void GameWindow::ApplyDefaultColours() {
-  const QColor darkGreen = FromBgr(0x00004000);
-  const QColor lightGreen = FromBgr(0x0080FF80);
-  const QColor yellow = FromBgr(0x0000FFFF);
-  const QColor tan = FromBgr(0x00497E9E);
-  const QColor paleGreen = FromBgr(0x00C0FFC0);
-  QWidget* central = centralWidget();
-  SetBack(central, darkGreen);
-  SetBack(m_frmForDice, darkGreen);
-  SetBack(m_cmdRollEm, lightGreen);
-  for (const char* name : {"LblTotalScore", "lblProgScore", "lblRoll", "lblRollNumber"})
-    SetBack(central->findChild<QWidget*>(QLatin1String(name)), lightGreen);
-  SetBack(m_lblGreeting, darkGreen);
-  SetText(m_lblGreeting, yellow);
-  SetText(m_lblAdvice, yellow);
-  for (auto* label : m_lblScoreValue) SetBack(label, tan);
-  for (auto* label : m_lblStoredResult) SetBack(label, lightGreen);
-  for (auto* label : m_lblPrompt) SetBack(label, paleGreen);
-  SetBack(m_frmPrompt, darkGreen);
-  for (const char* name : {"lblTotalUpper", "lblUpperBonus", "lblTotalLower", "lblPentaroBonus",
-                           "lblTotalColumn", "lblAdjustedTotal"}) {
-    QWidget* caption = central->findChild<QWidget*>(QLatin1String(name));
-    SetBack(caption, darkGreen);
-    SetText(caption, yellow);
-  }
-  for (auto* group : {&m_lblTtlUpperScore, &m_lblTtlUpperBonus, &m_lblTtlLowerScore,
-                      &m_lblPntrBonus, &m_lblTtlColumnScore, &m_lblTtlAdjustedScore})
-    for (auto* label : *group) SetBack(label, yellow);
-  for (QFrame* frame : {m_frmScoreDescription, m_frmScoreCol[0], m_frmScoreCol[1],
-                        m_frmScoreCol[2], m_frmLowerTotals})
-    SetBack(frame, darkGreen);
-}
-
 // --- Rendering ---------------------------------------------------------------------
 
 void GameWindow::ApplyLayout() {
@@ -542,22 +485,6 @@ void GameWindow::OnToTheGame() {
   welcome->Leave();
 }
 
-void GameWindow::SetSavedPlace(int top, int left, bool maximised) {
-  m_savedTop = top;
-  m_savedLeft = left;
-  m_startMaximised = maximised;
-}
-
-void GameWindow::ShowAtSavedPlace() {
-  if (m_startMaximised) {
-    showMaximized();
-  } else {
-    move(Twips(m_savedLeft), Twips(m_savedTop));
-    showNormal();
-  }
-  activateWindow();
-}
-
 // --- Exit ------------------------------------------------------------------------------
 
 void GameWindow::OnExitButton() {
@@ -580,7 +507,7 @@ void GameWindow::OnExitMenu() {
   m_timer1.start();
 }
 
-void GameWindow::SaveSettings() {}
+void GameWindow::SaveSettings() { WriteSettingsFile(); }
 
 void GameWindow::EndProgram() {
   m_timer1.stop();

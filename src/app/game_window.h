@@ -2,6 +2,7 @@
 // sheet and the menus, forwards clicks to the Game and renders its state.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +16,10 @@
 #include "app/option_captions.h"
 #include "honour/honour_store.h"
 #include "play/game.h"
+#include "settings/colour_picking.h"
+#include "settings/colour_scheme.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 class AdviceDisplay;
 class ClickLabel;
@@ -28,7 +33,7 @@ class QPushButton;
 class SoundSystem;
 class WelcomeWindow;
 
-class GameWindow : public QMainWindow, private GameHooks {
+class GameWindow : public QMainWindow, private GameHooks, private ColourChooser {
   Q_OBJECT
 public:
   GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& sounds, const QString& workDir,
@@ -64,6 +69,21 @@ public:
   void OnHuesChosen(int entry);
   void OnSpeedChosen(int entry);
 
+  // Settings. Read (or the defaults loaded and written) when the window is
+  // made; the window opens with ShowAtSavedPlace().
+  Settings CurrentSettings() const;
+  // The settings no other part of the game holds: the saved place and
+  // state and StartMaximised (the rest live with the game, the menus, the
+  // sound system, the tip switches and the colour model).
+  Settings& settings() { return m_settings; }
+  bool WriteSettingsFile();
+  // Shows the window at the saved place, brought on screen, or maximised.
+  void ShowAtSavedPlace();
+  const ColourModel& colours() const { return m_colours; }
+  // Right-click recolouring asks this chooser; the window's own QColorDialog
+  // when none is given.
+  void SetColourChooser(ColourChooser* chooser) { m_chooser = chooser ? chooser : this; }
+
 Q_SIGNALS:
   // The program ends now: an exit without delay, or the end of the delay.
   void ProgramEnding();
@@ -72,6 +92,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
 private:
   // GameHooks
@@ -79,6 +100,9 @@ private:
   void StopAnimationTimer() override;
   void LoadHonourRolls() override;
   void RecordFinishedGame(const QString& playerName, int gameTotal) override;
+  void ResetBoxColours() override;
+  // ColourChooser
+  std::optional<quint32> ChooseColour(quint32 current, const QString& title) override;
 
   void BuildControls();
   void BuildDice(QWidget* central);
@@ -90,7 +114,15 @@ private:
   void BuildOptionsMenu(QMenu* options);
   void BuildAnimationMenu(QMenu* menu);
   QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
-  void ApplyDefaultColours();
+  void StartUpSettings();
+  void ApplySettings(const Settings& settings, CaptionSource source);
+  void LoadDefaultSettings();
+  QList<QWidget*> PartWidgets(ColourPart part) const;
+  void PaintColours();
+  void ApplyColourScheme(const ColourScheme& scheme);
+  void LoadDefaultColours();
+  void WatchColourPresses();
+  void PickColourFor(ColourPart part);
   void ApplyLayout();
   void RenderDice();
   void RenderRollButton();
@@ -98,6 +130,8 @@ private:
   void ConnectUndoAndFudge();
   void RenderFudge();
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A right or middle press on a part of the colour table; true when taken.
+  bool TakeColourPress(QObject* watched, QEvent* event);
   void OnRoll();
   void OnDieClicked(int die);
   void OnBoxClicked(int box);
@@ -107,7 +141,6 @@ private:
   void OnChangePlayer();
   void OnPlayerNameChanged(const QString& name);
   void OnToTheGame();
-  void ShowAtSavedPlace();
   void OnSetDefaultIni();
   void OpenHallOfFame(const std::function<void()>& onOpened = {});
   void OnScoresButton();
@@ -139,8 +172,12 @@ private:
   TipSwitchValues m_tipSwitches;
   HelpMenu* m_helpMenu = nullptr;
   QPointer<WelcomeWindow> m_welcome;
-  int m_savedTop = 0, m_savedLeft = 0;  // twips
-  bool m_startMaximised = false;
+  SettingsStore m_settingsStore;
+  Settings m_settings;
+  QPoint m_normalPlace;  // the frame's place when last neither maximised nor minimised
+  ColourModel m_colours;
+  ColourChooser* m_chooser = this;
+  QHash<const QObject*, ColourPart> m_colourPartOf;
 
   QFrame* m_frmForDice = nullptr;
   std::array<DiceWidget*, DiceSlots> m_dice{};

@@ -144,8 +144,6 @@ void GameWindow::OnHighScoresMenu() {
   OpenHallOfFame([this] { m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu); });
 }
 
-void GameWindow::OnSetDefaultIni() {}
-
 void GameWindow::OnVariantChosen(int index) {
   m_game.SelectVariant(index);
   CheckOnly(m_mnuVariant, index);

@@ -36,6 +36,7 @@ void GameWindow::ConnectUndoAndFudge() {
 // The entry box hides when the player moves on, not when a message box of
 // its own takes the window's focus for a moment.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (TakeColourPress(watched, event)) return true;
   if (watched == m_txtFudge && event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
     m_game.FudgeEntryLostFocus();

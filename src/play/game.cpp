@@ -41,6 +41,7 @@ void Game::SelectVariant(int index) {
   SetUpSheet();
   SetRules();
   InitialiseRoutine();
+  m_hooks.ResetBoxColours();
 }
 
 // --- New game ----------------------------------------------------------------

@@ -46,6 +46,8 @@ public:
     Q_UNUSED(playerName);
     Q_UNUSED(gameTotal);
   }
+  // Give every score box and prompt the colour of box 0 and prompt 0.
+  virtual void ResetBoxColours() {}
 };
 
 // Which sheet's caption a row of lblScoreValue shows; a row keeps the caption

@@ -295,12 +295,15 @@ TEST_F(GameWindowTest, EnterPressesTheRollButton) {
 
 namespace {
 
-// A first start tells the player the score file is missing, once, and creates it.
+// A first start tells the player the settings and score files are missing,
+// once each, and creates them.
 TEST_F(GameWindowTest, FirstStartCreatesTheScoreFile) {
   EXPECT_EQ(startupMessages,
-            (QStringList{"Pentaroscores.dat file not found - all high scores from previous sessions lost.",
+            (QStringList{"Pentaro.ini file not found - defaults being loaded",
+                         "Pentaroscores.dat file not found - all high scores from previous sessions lost.",
                          "Sound scheme file (sndschemes.txt) not found - loading default sounds"}));
   EXPECT_TRUE(QFile::exists(dir.filePath("pentaroscores.dat")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("pentaro.ini")));
   Action("mnuNewGame")->trigger();
   EXPECT_TRUE(feedback.messages.isEmpty());
 }

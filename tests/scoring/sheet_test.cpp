@@ -131,6 +131,15 @@ TEST_F(GameFixture, SameVariantStartsANewGame) {
   EXPECT_EQ(game.state().BoxesFilled, 0);
 }
 
+// A change of variant ends by giving every box and prompt the colours of box 0
+// and prompt 0, after the last new game it starts.
+TEST_F(GameFixture, SelectVariantResetsTheBoxColoursLast) {
+  Start(GameVariant::ClassicSingle);
+  game.SelectVariant(3);
+  EXPECT_EQ(hooks.boxColourResets, 1);
+  EXPECT_EQ(hooks.honourLoadsAtReset, hooks.honourLoads);
+}
+
 // The dice stand as a die's five pips or in two columns of three; the totals close up.
 TEST(SheetLayout, MovesWhatTheVariantChanges) {
   const SheetLayout classic = LayOutSheet(GameVariant::ClassicSingle);

@@ -2,32 +2,16 @@
 // press recolours through a chooser the test answers.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "settings/colour_picking.h"
 #include "settings/colour_scheme.h"
 #include "recording_feedback.h"
+#include "scripted_chooser.h"
 
 namespace {
 
 using P = ColourPart;
-
-// Answers from a queue (Cancel when empty) and records what it was shown.
-class ScriptedChooser : public ColourChooser {
-public:
-  std::optional<quint32> ChooseColour(quint32 current, const QString& title) override {
-    shownColours.push_back(current);
-    titles << title;
-    if (answers.empty()) return std::nullopt;
-    const auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::deque<std::optional<quint32>> answers;
-  std::vector<quint32> shownColours;
-  QStringList titles;
-};
 
 std::vector<ColourPart> AllParts() {
   std::vector<ColourPart> parts;

@@ -18,6 +18,10 @@ public:
   }
   void StopAnimationTimer() override { timerRunning = false; }
   void LoadHonourRolls() override { ++honourLoads; }
+  void ResetBoxColours() override {
+    ++boxColourResets;
+    honourLoadsAtReset = honourLoads;
+  }
   void RecordFinishedGame(const QString& name, int total) override {
     ++finishedGames;
     finishedName = name;
@@ -28,6 +32,8 @@ public:
   int timerInterval = 0;
   int timerStarts = 0;
   int honourLoads = 0;
+  int boxColourResets = 0;
+  int honourLoadsAtReset = 0;
   int finishedGames = 0;
   QString finishedName;
   int finishedTotal = 0;

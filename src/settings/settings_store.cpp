@@ -1,0 +1,75 @@
+#include "settings/settings_store.h"
+
+#include <QDir>
+
+#include "settings/file_store.h"
+
+namespace {
+QString MissingMessage() { return QStringLiteral("Pentaro.ini file not found - defaults being loaded"); }
+QString UnreadableMessage() {
+  return QStringLiteral("Pentaro.ini could not be read - defaults being loaded");
+}
+QString SaveFailedMessage(const QString& error) {
+  QString text = QStringLiteral("Pentaro.ini could not be saved - your settings of this session were not kept.");
+  if (!error.isEmpty()) text += QStringLiteral("\n\n") + error;
+  return text;
+}
+
+// A file cut off at the limit loses its last, partial line rather than
+// reading half a name or half a number.
+QByteArray WholeLines(QByteArray bytes) {
+  const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+  bytes.truncate(lastEnd + 1);
+  return bytes;
+}
+}  // namespace
+
+SettingsFileRead ReadSettingsFile(const QString& path) {
+  const DataFileRead read = ReadDataFile(path, MaxSettingsFileBytes);
+  SettingsFileRead result;
+  switch (read.status) {
+    case ReadStatus::Ok:
+      result.status = SettingsFileStatus::Read;
+      result.lines = SplitSettingsText(read.truncated ? WholeLines(read.bytes) : read.bytes);
+      break;
+    case ReadStatus::Missing:
+      result.status = SettingsFileStatus::Missing;
+      break;
+    case ReadStatus::NotRegularFile:
+    case ReadStatus::Unreadable:
+      result.status = SettingsFileStatus::Unreadable;
+      break;
+  }
+  return result;
+}
+
+bool WriteSettingsFile(const QString& path, const Settings& settings, QString* error) {
+  return ReplaceFileWhole(path, SettingsFileText(settings), error);
+}
+
+bool ConfirmDefaultIni(Feedback& feedback) {
+  return feedback.Ask(QStringLiteral("If you load the default ini's you will lose your settings - are you sure?"),
+                      QStringLiteral("Load default ini file"), QuestionButtons::YesNo) == Answer::Yes;
+}
+
+SettingsStore::SettingsStore(const QString& workDir, Feedback& feedback)
+    : m_path(QDir(workDir).filePath(SettingsFileName())), m_feedback(feedback) {}
+
+SettingsStore::StartUpResult SettingsStore::StartUp(const Settings& current) {
+  const SettingsFileRead read = ReadSettingsFile(m_path);
+  if (read.status == SettingsFileStatus::Read) return {SettingsFromLines(read.lines, current), false, false};
+  const bool missing = read.status == SettingsFileStatus::Missing;
+  m_feedback.ShowMessage(missing ? MissingMessage() : UnreadableMessage());
+  Settings defaults = DefaultSettings(current);
+  return {defaults, true, missing};
+}
+
+bool SettingsStore::Write(const Settings& settings) {
+  QString error;
+  if (WriteSettingsFile(m_path, settings, &error)) return true;
+  if (!m_saveFailureTold) {
+    m_saveFailureTold = true;
+    m_feedback.ShowMessage(SaveFailedMessage(error));
+  }
+  return false;
+}

@@ -1,0 +1,310 @@
+// The game window and "pentaro.ini": start-up from the file or the defaults,
+// the choices that survive a restart, "Set Default &ini", damaged files and a
+// saved place off every screen.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "app/game_window.h"
+#include "app/twips.h"
+#include "settings/settings_file.h"
+#include "sound/sound_system.h"
+#include "full_disk.h"
+#include "recording_feedback.h"
+#include "recording_wave_player.h"
+#include "scripted_chooser.h"
+#include "scripted_random.h"
+
+namespace {
+
+QColor Rgb(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+constexpr quint32 Chosen = 0x00336699;
+const QColor Yellow(255, 255, 0);
+
+class WindowSettingsTest : public ::testing::Test {
+protected:
+  QString IniPath() const { return dir.filePath("pentaro.ini"); }
+  void WriteIni(const QByteArray& bytes) {
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray IniText() const {
+    QFile file(IniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // The default file with some lines (1-based) replaced.
+  static QByteArray IniWith(std::initializer_list<std::pair<int, QByteArray>> lines) {
+    QList<QByteArray> text = SettingsFileText(Settings{}).split('\n');
+    for (const auto& [n, line] : lines) text[n - 1] = line + '\r';
+    return text.join('\n');
+  }
+
+  GameWindow& Open() {
+    window.reset();
+    sounds = std::make_unique<SoundSystem>(player, feedback, dir.path());
+    window = std::make_unique<GameWindow>(feedback, random, *sounds, dir.path());
+    window->SetColourChooser(&chooser);
+    window->grab();
+    return *window;
+  }
+  // Closing the window is the player's way out: it writes the file.
+  void CloseAndReopen() {
+    window->close();
+    feedback.clear();
+    Open();
+  }
+
+  QAction* Action(const QString& name) { return window->findChild<QAction*>(name); }
+  QWidget* Child(const QString& name) { return window->findChild<QWidget*>(name); }
+  QColor Painted(const QString& name) { return Child(name)->palette().color(QPalette::Window); }
+  void RightPress(const QString& name, quint32 colour) {
+    chooser.answers.push_back(colour);
+    QWidget* w = Child(name);
+    QTest::mousePress(w, Qt::RightButton, {}, QPoint(w->width() - 3, 3));
+  }
+
+  QTemporaryDir dir;
+  RecordingFeedback feedback;
+  ScriptedRandom random;
+  RecordingWavePlayer player;
+  ScriptedChooser chooser;
+  std::unique_ptr<SoundSystem> sounds;
+  std::unique_ptr<GameWindow> window;
+};
+
+// A file's settings reach the game, the menus, the sound switch, the prompt
+// column and the colours, without a message.
+TEST_F(WindowSettingsTest, StartUpAppliesTheFile) {
+  WriteIni(IniWith({{1, "NAME=Ann"}, {2, "VARIANT=3"}, {3, "ANIMATION=0"}, {4, "ANIMCOLINC=9"},
+                    {5, "ANIMSPEED=0"}, {7, "SOUNDON=0"}, {8, "SHOWSTATICPROMPT=0"}, {13, "SHOWTIPS=0"},
+                    {14, "TIPSEQUENCE=1"}, {30, QByteArray::number(Chosen)}}));
+  Open();
+  EXPECT_FALSE(feedback.messages.contains("Pentaro.ini file not found - defaults being loaded"));
+  EXPECT_EQ(window->game().PlayerName, QStringLiteral("Ann"));
+  EXPECT_EQ(window->game().CurrentVariant(), 3);
+  EXPECT_TRUE(Action("mnuVariant(3)")->isChecked());
+  EXPECT_TRUE(Child("lblStoredResult(59)")->isVisibleTo(window.get())) << "the Six Dice Triple sheet";
+  EXPECT_FALSE(window->game().state().AnimationOn);
+  EXPECT_EQ(Action("mnuOnOff")->text(), QStringLiteral("Turn &On"));
+  EXPECT_TRUE(Action("mnuClrs(9)")->isChecked());
+  EXPECT_EQ(window->game().state().AnimStep, 80);
+  EXPECT_TRUE(Action("mnuSpeed(0)")->isChecked());
+  EXPECT_EQ(window->game().state().AnimInterval, 15);
+  EXPECT_FALSE(sounds->SoundOn());
+  EXPECT_FALSE(Child("lblPrompt(0)")->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->tipSwitches().ShowTipsAtStartup());
+  EXPECT_TRUE(window->tipSwitches().RandomTips());
+  EXPECT_EQ(Painted("lblStoredResult(0)"), Rgb(Chosen));
+  EXPECT_EQ(Painted("lblStoredResult(59)"), Rgb(Chosen));
+  EXPECT_EQ(Painted("lblPrompt(0)"), QColor(192, 255, 192));
+}
+
+// The variant, the animation choices and the colours chosen by right clicks,
+// in a triple variant, come back after a restart; so does the Total colour on
+// the running score, which a right click on Total alone leaves as it was.
+TEST_F(WindowSettingsTest, RestartKeepsWhatThePlayerChanged) {
+  Open();
+  Action("mnuVariant(1)")->trigger();
+  Action("mnuClrs(2)")->trigger();
+  Action("mnuSpeed(7)")->trigger();
+  Action("mnuOnOff")->trigger();
+  Action("mnuSnds(3)")->trigger();
+  window->tipSwitches().SetShowTipsAtStartup(false);  // the tip window's check box
+  RightPress("lblTtlUpperScore(2)", Chosen);
+  RightPress("LblTotalScore", 0x0000FF);
+  EXPECT_NE(Painted("lblProgScore"), QColor(255, 0, 0));
+  CloseAndReopen();
+  EXPECT_FALSE(feedback.messages.contains("Pentaro.ini file not found - defaults being loaded"));
+  EXPECT_EQ(window->game().CurrentVariant(), 1);
+  EXPECT_TRUE(Action("mnuVariant(1)")->isChecked());
+  EXPECT_TRUE(Action("mnuClrs(2)")->isChecked());
+  EXPECT_TRUE(Action("mnuSpeed(7)")->isChecked());
+  EXPECT_FALSE(window->game().state().AnimationOn);
+  EXPECT_EQ(sounds->CurrentScheme(), 3);
+  EXPECT_TRUE(Action("mnuSnds(3)")->isChecked());
+  EXPECT_FALSE(window->tipSwitches().ShowTipsAtStartup());
+  for (int col = 0; col < 3; ++col) {
+    const QString name = QStringLiteral("lblTtlUpperScore(%1)").arg(col);
+    EXPECT_EQ(window->grab().toImage().pixelColor(Child(name)->mapTo(window.get(), QPoint(3, 3))), Rgb(Chosen))
+        << name.toStdString();
+  }
+  EXPECT_EQ(Painted("LblTotalScore"), QColor(255, 0, 0));
+  EXPECT_EQ(Painted("lblProgScore"), QColor(255, 0, 0));
+}
+
+// "Set Default &ini": No changes and writes nothing; Yes ends the game
+// unrecorded and starts Classic Single in the default colours, and writes
+// the default file at once.
+TEST_F(WindowSettingsTest, SetDefaultIniAsksFirst) {
+  WriteIni(IniWith({{1, "NAME=Ann"}, {2, "VARIANT=2"}, {29, QByteArray::number(Chosen)}}));
+  Open();
+  Action("mnuOnOff")->trigger();
+  QTest::mouseClick(window->findChild<QPushButton*>("CmdRollEm"), Qt::LeftButton);
+  QTest::mouseClick(Child("lblStoredResult(4)"), Qt::LeftButton);
+  const QByteArray before = IniText();
+  QStringList entries;
+  for (QAction* a : window->findChild<QMenu*>("mnuSetDefaults")->actions()) entries << a->objectName();
+  EXPECT_EQ(entries, (QStringList{"mnuDefIni", "mnuDefSnds"}));
+  EXPECT_EQ(Action("mnuDefIni")->text(), QStringLiteral("Set Default &ini"));
+  feedback.clear();
+  feedback.answers = {Answer::No};
+  Action("mnuDefIni")->trigger();
+  EXPECT_EQ(feedback.questionTitles, QStringList{"Load default ini file"});
+  EXPECT_EQ(feedback.questions,
+            QStringList{"If you load the default ini's you will lose your settings - are you sure?"});
+  EXPECT_EQ(IniText(), before);
+  EXPECT_EQ(window->game().CurrentVariant(), 2);
+  EXPECT_EQ(window->game().state().BoxesFilled, 1);
+
+  feedback.answers = {Answer::Yes};
+  Action("mnuDefIni")->trigger();
+  EXPECT_TRUE(feedback.sounds.empty()) << "no sound of its own";
+  EXPECT_EQ(window->game().CurrentVariant(), 0);
+  EXPECT_TRUE(Action("mnuVariant(0)")->isChecked());
+  EXPECT_EQ(window->game().state().BoxesFilled, 0);
+  EXPECT_EQ(window->game().rules().LastRow, 12);
+  EXPECT_TRUE(window->game().state().AnimationOn);
+  EXPECT_EQ(Painted("lblScoreValue(0)"), QColor(158, 126, 73));
+  EXPECT_EQ(IniText(), SettingsFileText(Settings{})) << "no name: the next start asks for one";
+  EXPECT_TRUE(feedback.messages.isEmpty());
+}
+
+struct DamagedCase {
+  const char* name;
+  std::function<void(const QString& path)> make;
+  bool toldUnreadable;
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+class DamagedIni : public WindowSettingsTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+// Whatever lies at "pentaro.ini", the game starts in a sound state with its
+// settings in range; a file it cannot read is left as it is until exit.
+TEST_P(DamagedIni, GameStartsAnyway) {
+  GetParam().make(IniPath());
+  Open();
+  EXPECT_EQ(feedback.messages.contains("Pentaro.ini could not be read - defaults being loaded"),
+            GetParam().toldUnreadable);
+  const Settings s = window->CurrentSettings();
+  EXPECT_GE(s.CurrentVariant, 0);
+  EXPECT_LE(s.CurrentVariant, 3);
+  EXPECT_TRUE(Action(QStringLiteral("mnuVariant(%1)").arg(s.CurrentVariant))->isChecked());
+  EXPECT_LE(s.PlayerName.size(), 2 * MaxReadNameLength);
+  QTest::mouseClick(window->findChild<QPushButton*>("CmdRollEm"), Qt::LeftButton);
+  EXPECT_EQ(window->game().state().RollsLeft, 2);
+  // Exit replaces whatever was there with a whole file, or says it could not.
+  const bool saved = window->WriteSettingsFile();
+  EXPECT_EQ(saved, QFileInfo(IniPath()).isFile());
+  if (saved) {
+    EXPECT_EQ(IniText(), SettingsFileText(window->CurrentSettings()));
+  }
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"EmptyFile", [](const QString& p) { WriteBytes(p, {}); }, false},
+    {"BinaryData",
+     [](const QString& p) {
+       QByteArray bytes;
+       for (int i = 0; i < 5000; ++i) bytes += char((i * 131 + 7) & 0xFF);
+       WriteBytes(p, bytes);
+     },
+     false},
+    {"HugeFile", [](const QString& p) { WriteBytes(p, QByteArray(3 << 20, '9')); }, false},
+    {"OutOfRangeValues",
+     [](const QString& p) {
+       WriteBytes(p, "NAME=\r\nVARIANT=9\r\nANIMATION=7\r\nANIMCOLINC=-\r\nANIMSPEED=99\r\nDICESTYLE=\r\n"
+                     "SOUNDON=5\r\nSHOWSTATICPROMPT=2\r\nSOUNDSCHEME=9\r\nSCREENTOP=-99999999999\r\n"
+                     "SCREENLEFT=1e9\r\nWINDOWSTATE=8\r\n" + QByteArray(5000, '4') + "\r\n");
+     },
+     false},
+    {"Folder", [](const QString& p) { QDir().mkpath(p); }, true},
+    {"Fifo", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, true},
+};
+INSTANTIATE_TEST_SUITE_P(Files, DamagedIni, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save that cannot be made keeps the old file and is told once per run.
+TEST_F(WindowSettingsTest, FailedSaveIsToldOnce) {
+  QDir().mkpath(IniPath());
+  Open();
+  feedback.clear();
+  EXPECT_FALSE(window->WriteSettingsFile());
+  EXPECT_FALSE(window->WriteSettingsFile());
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_TRUE(feedback.messages.front().startsWith("Pentaro.ini could not be saved")) << feedback.messages.front().toStdString();
+  EXPECT_TRUE(QFileInfo(IniPath()).isDir());
+}
+
+class SettingsFullDisk : public WindowSettingsTest, public ::testing::WithParamInterface<FullDiskKind> {};
+
+// On a full disk the exit's save fails, says so once, and the file of the last
+// run stays whole for the next start.
+TEST_P(SettingsFullDisk, ExitKeepsTheOldFileWhole) {
+  FullDisk disk(GetParam(), dir.path());
+  if (!disk.Available()) GTEST_SKIP() << "no tmpfs mount here; the file-size limit covers this";
+  WriteIni(IniWith({{2, "VARIANT=3"}}));
+  const QByteArray before = IniText();
+  Open();
+  Action("mnuVariant(1)")->trigger();
+  feedback.clear();
+  disk.Fill();
+  window->close();
+  disk.Release();
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_TRUE(feedback.messages.front().startsWith("Pentaro.ini could not be saved"));
+  EXPECT_EQ(IniText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SettingsFullDisk, ::testing::Values(FullDiskKind::Tmpfs, FullDiskKind::FileSizeLimit),
+                         [](const auto& info) { return FullDiskKindName(info.param); });
+
+QRect PrimaryArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The window opens at its saved place while the player can reach it, and
+// comes back to the screen's corner from a place off every screen.
+TEST_F(WindowSettingsTest, WindowOpensWhereThePlayerCanReachIt) {
+  WriteIni(IniWith({{10, "SCREENTOP=600"}, {11, "SCREENLEFT=900"}}));
+  Open().ShowAtSavedPlace();
+  EXPECT_EQ(window->pos(), QPoint(Twips(900), Twips(600)));
+  window->move(Twips(1500), Twips(750));
+  CloseAndReopen();
+  EXPECT_EQ(window->settings().SavedLeft, 1500) << "the place at exit is saved";
+  EXPECT_EQ(window->settings().SavedTop, 750);
+
+  WriteIni(IniWith({{10, "SCREENTOP=90000"}, {11, "SCREENLEFT=300000"}}));
+  Open().ShowAtSavedPlace();
+  EXPECT_EQ(window->pos(), PrimaryArea().topLeft());
+}
+
+// A window saved maximised opens maximised; one saved minimised opens normal.
+TEST_F(WindowSettingsTest, SavedStateOpensTheWindow) {
+  WriteIni(IniWith({{12, "WINDOWSTATE=2"}}));
+  Open().ShowAtSavedPlace();
+  EXPECT_TRUE(window->settings().StartMaximised);
+  EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+  WriteIni(IniWith({{12, "WINDOWSTATE=1"}, {10, "SCREENTOP=300"}}));
+  Open().ShowAtSavedPlace();
+  EXPECT_FALSE(window->settings().StartMaximised);
+  EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+  EXPECT_EQ(window->pos().y(), Twips(300));
+}
+
+}  // namespace
