@@ -126,6 +126,8 @@ void GameWindow::WatchColourPresses() {
     if (!AnswersRightClick(part)) continue;
     for (QWidget* widget : PartWidgets(part)) m_colourPartOf.insert(widget, part);
   }
+  // The advice line has no colour of its own: it shows the window behind it.
+  m_colourPartOf.insert(m_lblAdvice, ColourPart::WindowBack);
   centralWidget()->installEventFilter(this);
   for (QWidget* child : centralWidget()->findChildren<QWidget*>()) child->installEventFilter(this);
 }

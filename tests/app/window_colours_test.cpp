@@ -56,7 +56,7 @@ protected:
 
   Spot SpotOf(const QString& name) {
     QWidget* w = Child(name);
-    if (name == QLatin1String("centralArea")) return {w, QPoint(Twips(200), Twips(7000))};
+    if (name == QLatin1String("centralArea")) return {w, QPoint(Twips(3300), Twips(4400))};
     // The sheet frames show between the "Upper Bonus" row and row 6.
     if (name.startsWith(QLatin1String("frmScore")) || name == QLatin1String("frmPrompt"))
       return {w, QPoint(3, Twips(2100))};
@@ -235,7 +235,8 @@ TEST_F(WindowColoursTest, BackgroundPressMatchesTheLinkedParts) {
   EXPECT_TRUE(fudge->text().isEmpty()) << "the scheme applied at start-up emptied it";
   fudge->setText(QStringLiteral("Fudge     Off"));  // as a reveal writes it
   const QColor pictureButton = Child("cmdExit")->palette().color(QPalette::Button);
-  Press("centralArea");
+  // Below the greeting, where the advice line shows the window through.
+  QTest::mousePress(Child("lblAdvice"), Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_EQ(Child("cmdExit")->palette().color(QPalette::Button), pictureButton)
       << "the picture buttons keep their own colour";
   EXPECT_EQ(Painted("lblProgScore"), LightGreen);
