@@ -340,8 +340,17 @@ void Game::RestoreUndoSnapshot() {
   SetRollEnabled(u.RollEnabled);
   m_scoring.LowerBoxesFilled = u.LowerBoxesFilled;
   m_facts.ScoredPentaroBoxes = u.ScoredPentaroBoxes;
+  // A bonus opened over a Pentaro box whose 50 is now taken back has nothing
+  // left to stand on; any other open bonus stays open for the game.
+  if (!AnyPentaroBoxScored()) m_facts.PentaroBonusOpen = false;
   // The bonus tooltips would otherwise still say what the undone scoring earned.
   UpdateBonusTooltips(m_scoring, m_rules);
+}
+
+bool Game::AnyPentaroBoxScored() const {
+  for (int col = 0; col <= m_rules.LastColumn; ++col)
+    if (CellValue(m_scoring.Sheet.Box(m_rules.RowPentaro, col)) > 0) return true;
+  return false;
 }
 
 void Game::FreeDice() {

@@ -163,6 +163,7 @@ private:
   void UndoLastScore();
   void RestoreUndoSnapshot();
   void FreeDice();
+  bool AnyPentaroBoxScored() const;
   void SetRollEnabled(bool enabled);
   int HeldDiceCount() const;
 

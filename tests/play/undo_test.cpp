@@ -195,6 +195,31 @@ TEST_F(Undo, DuringTheAnimationTheRollCompletesAgainstTheRestoredRolls) {
   EXPECT_EQ(game.sheet().StoredResult[8], 25);
 }
 
+// Taking back the only 50 in a Pentaro box closes the bonus it opened: the next
+// Pentaro in that box scores 50 alone.
+TEST_F(Undo, TakingBackTheFiftyClosesThePentaroBonus) {
+  Start(GameVariant::ClassicSingle);
+  Turn({3, 3, 3, 3, 3}, 11);
+  RollDice({3, 3, 3, 3, 3});
+  ASSERT_TRUE(game.pentaroFacts().PentaroBonusOpen);
+  game.OopsClick();
+  EXPECT_FALSE(game.sheet().StoredResult[11].has_value());
+  EXPECT_FALSE(game.pentaroFacts().PentaroBonusOpen);
+  game.ClickBox(11);
+  EXPECT_EQ(game.sheet().StoredResult[11], 50);
+  EXPECT_FALSE(game.sheet().PntrBonus[0].has_value());
+  EXPECT_EQ(game.scoring().GameTotal, 50);
+}
+
+// An open bonus still standing on another 50 stays open after the undo.
+TEST_F(Undo, BonusOverAnotherFiftyStaysOpen) {
+  Start(GameVariant::ClassicTriple);
+  Turn({3, 3, 3, 3, 3}, 11);
+  Turn({3, 3, 3, 3, 3}, 31);  // opens the bonus and earns it
+  game.OopsClick();
+  EXPECT_TRUE(game.pentaroFacts().PentaroBonusOpen);
+}
+
 // The bonus tooltip follows the undo instead of keeping what the undone scoring earned.
 TEST_F(Undo, BonusTooltipFollowsTheUndo) {
   Start(GameVariant::ClassicSingle);
