@@ -27,6 +27,16 @@ public:
   SoundSystem* system = nullptr;
 };
 
+// Names of the sounds that reached the player, by their default files.
+inline QStringList HeardNamesOf(const RecordingWavePlayer& player) {
+  QStringList names;
+  for (const QString& path : player.played)
+    for (int e = 0; e < SoundEventCount; ++e)
+      if (path.endsWith(QLatin1Char('/') + DefaultSoundFile(static_cast<SoundEvent>(e))))
+        names << SoundEventName(static_cast<SoundEvent>(e));
+  return names;
+}
+
 class StartedWindowTest : public ::testing::Test {
 protected:
   StartedWindowTest() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
@@ -62,15 +72,7 @@ protected:
     EXPECT_NE(child, nullptr) << name;
     return child;
   }
-  // Names of the sounds that reached the player, by their default files.
-  QStringList HeardNames() const {
-    QStringList names;
-    for (const QString& path : player.played)
-      for (int e = 0; e < SoundEventCount; ++e)
-        if (path.endsWith(QLatin1Char('/') + DefaultSoundFile(static_cast<SoundEvent>(e))))
-          names << SoundEventName(static_cast<SoundEvent>(e));
-    return names;
-  }
+  QStringList HeardNames() const { return HeardNamesOf(player); }
   void ClearRecords() {
     feedback.clear();
     player.played.clear();

@@ -155,7 +155,10 @@ TEST_P(ExitPaths, EndsAtOnceOrAfterTheFarewell) {
   if (!c.soundOn) Action("mnuSoundSwitch")->trigger();
   ClearRecords();
   QSignalSpy ended(&window, &GameWindow::ProgramEnding);
+  const QString ini = dir.filePath(QStringLiteral("pentaro.ini"));
+  ASSERT_TRUE(QFile::remove(ini));
   Leave(c.way);
+  EXPECT_TRUE(QFile::exists(ini)) << "every way out writes the settings";
   EXPECT_EQ(feedback.soundNames(), QStringList{"Exit Game"});
   EXPECT_EQ(HeardNames(), c.soundOn ? QStringList{"Exit Game"} : QStringList{});
   auto* timer1 = window.findChild<QTimer*>(QStringLiteral("Timer1"));
