@@ -17,13 +17,15 @@ namespace {
 constexpr qint64 MaxHonourFileBytes = 1024 * 1024;
 
 constexpr char Separator = '~';
+constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 // Names and dates are written as UTF-8; a file from an older 8-bit code page
 // still reads, byte for byte, as Latin-1.
 QString DecodeText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // A name may begin with U+FEFF like any other letter: keep it.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   QString text = utf8(bytes);
   return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
@@ -169,7 +171,8 @@ QString SafeHonourName(const QString& name) {
 
 void ReadHonourRolls(const QByteArray& text, HonourRollStore& store) {
   std::array<std::optional<HonourRoll>, VariantCount * 2> named;
-  qsizetype pos = 0;
+  // Editors put a byte-order mark before the first line; it is no part of it.
+  qsizetype pos = text.startsWith(Utf8ByteOrderMark) ? 3 : 0;
   int linesRead = 0;
   while (pos < text.size() && linesRead < MaxHonourFileLines) {
     qsizetype end = pos;
@@ -223,7 +226,9 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
     if (!ReplaceFileWhole(path, QByteArray(), nullptr)) store.SetUnsavedChanges(true);
   } else if (read.status == ReadStatus::Ok) {
     ReadHonourRolls(read.bytes, store);
-  } else {
+  } else if (!store.UnreadableFileReported()) {
+    // Every new game loads the rolls; once a run is enough to say so.
+    store.SetUnreadableFileReported();
     feedback.ShowMessage(QStringLiteral(
         "Pentaroscores.dat could not be read - high scores from previous sessions are not shown."));
   }

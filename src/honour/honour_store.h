@@ -1,7 +1,8 @@
 // The honour rolls: the ten best scores of every variant, all time, today and
 // this session, and the file "pentaroscores.dat" that keeps the first two.
 //
-// File format, one entry per line, CR LF ends (LF-only and CR-only files read too):
+// File format, one entry per line, CR LF ends (LF-only and CR-only files read too,
+// and a UTF-8 byte-order mark before the first line is skipped):
 //   <variant digit 0..3><period digit 0 all time | 1 daily><name>~<score>~<date>
 // Variants in order 0..3, all-time roll before daily roll, best entry first,
 // each roll ending at its first empty entry. A variant with an empty all-time
@@ -89,6 +90,10 @@ public:
   bool HasUnsavedChanges() const { return m_unsaved; }
   void SetUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
 
+  // Set once the player has been told that the file cannot be read.
+  bool UnreadableFileReported() const { return m_unreadableReported; }
+  void SetUnreadableFileReported() { m_unreadableReported = true; }
+
   bool SameRolls(const HonourRollStore& other) const { return m_rolls == other.m_rolls; }
 
 private:
@@ -98,6 +103,7 @@ private:
 
   std::array<HonourRoll, VariantCount * HonourPeriodCount> m_rolls{};
   bool m_unsaved = false;
+  bool m_unreadableReported = false;
 };
 
 inline QString HonourFileName() { return QStringLiteral("pentaroscores.dat"); }
@@ -120,9 +126,11 @@ QString TodayText();
 
 // Reads the file of workDir into the all-time and daily rolls and drops daily
 // entries of other days than today; session rolls are never touched. A missing
-// file is reported and created empty. While a failed save left changes the
-// file lacks, the file is not read over them: they are written again instead,
-// silently, as the player has been told of the failure.
+// file is reported and created empty; a file that is there but cannot be read
+// (not a regular file, no permission) is reported once per run. While a
+// failed save left changes the file lacks, the file is not read over them:
+// they are written again instead, silently, as the player has been told of
+// the failure.
 void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QString& today,
                      Feedback& feedback);
 // Replaces the file of workDir with the all-time and daily rolls; the old file

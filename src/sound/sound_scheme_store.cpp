@@ -1,33 +1,54 @@
 #include "sound/sound_scheme_store.h"
 
-#include <QBuffer>
-#include <QIODevice>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace {
 
 constexpr char kNameMark = '~';
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// One line without its end, at most MaxSchemeLineLength bytes; the rest of a
-// longer line is read in pieces and dropped so that it cannot become lines.
-QByteArray ReadCappedLine(QIODevice& in) {
-  QByteArray line = in.readLine(MaxSchemeLineLength + 3);
-  if (!line.endsWith('\n')) {
-    while (!in.atEnd()) {
-      if (in.readLine(1 << 16).endsWith('\n')) break;
-    }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A line cut at the length limit may end inside a UTF-8 character: drop the
+// bytes of that character, so the rest still reads as the UTF-8 it was.
+QByteArray WithoutCutCharacter(const QByteArray& bytes) {
+  qsizetype end = bytes.size();
+  int continuation = 0;
+  while (end > 0 && continuation < 3 && (static_cast<uchar>(bytes[end - 1]) & 0xC0) == 0x80) {
+    --end;
+    ++continuation;
   }
-  if (line.endsWith('\n')) line.chop(1);
-  if (line.endsWith('\r')) line.chop(1);
-  if (line.size() > MaxSchemeLineLength) line.truncate(MaxSchemeLineLength);
-  return line;
+  if (end > 0 && static_cast<uchar>(bytes[end - 1]) >= 0xC0) --end;
+  return bytes.left(end);
+}
+
+// At most as many Latin-1 letters as fit the length limit once written back
+// as UTF-8, where each letter above 127 takes two bytes.
+QString FittedLatin1(const QByteArray& bytes) {
+  qsizetype utf8Length = 0;
+  qsizetype count = 0;
+  for (; count < bytes.size(); ++count) {
+    utf8Length += static_cast<uchar>(bytes[count]) < 0x80 ? 1 : 2;
+    if (utf8Length > MaxSchemeLineLength) break;
+  }
+  return QString::fromLatin1(bytes.left(count));
 }
 
 // Written as UTF-8; a hand-edited line in an older 8-bit code page still reads.
-QString DecodeLine(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+QString DecodeLine(const QByteArray& bytes, bool cut) {
+  const auto asUtf8 = [](const QByteArray& b) -> std::optional<QString> {
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(b);
+    if (utf8.hasError()) return std::nullopt;
+    return text;
+  };
+  if (std::optional<QString> text = asUtf8(bytes)) return *text;
+  if (cut)
+    if (std::optional<QString> text = asUtf8(WithoutCutCharacter(bytes))) return *text;
+  return FittedLatin1(bytes);
 }
 
 QByteArray OneLine(QString text) {
@@ -54,24 +75,26 @@ void SoundSchemeStore::SetDefaultScheme(const QString& workDir) {
   }
 }
 
-QStringList ReadSchemeItems(QIODevice& in) {
+QStringList ReadSchemeItems(const QByteArray& text) {
   QStringList items;
-  bool firstLine = true;
-  while (items.size() < MaxSchemeItems && !in.atEnd()) {
-    QByteArray line = ReadCappedLine(in);
-    if (firstLine && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-    firstLine = false;
+  qsizetype pos = 0;
+  while (items.size() < MaxSchemeItems && pos < text.size()) {
+    qsizetype end = pos;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    QByteArray line = text.mid(pos, end - pos);
+    // CR LF, LF alone and CR alone each end one line.
+    pos = end;
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    // Editors put a byte-order mark before the first line; a line holding
+    // only the mark is as empty as it looks.
+    if (line.startsWith(kByteOrderMark)) line.remove(0, 3);
     if (line.isEmpty()) break;
-    items << DecodeLine(line);
+    const bool cut = line.size() > MaxSchemeLineLength;
+    if (cut) line.truncate(MaxSchemeLineLength);
+    items << DecodeLine(line, cut);
   }
   return items;
-}
-
-QStringList ReadSchemeItems(const QByteArray& text) {
-  QByteArray copy = text;
-  QBuffer buffer(&copy);
-  buffer.open(QIODevice::ReadOnly);
-  return ReadSchemeItems(buffer);
 }
 
 void ParseSoundSchemes(const QStringList& items, SoundSchemeStore& store) {

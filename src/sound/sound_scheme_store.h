@@ -1,6 +1,6 @@
 // The ten sound-scheme slots and the file "sndschemes.txt" that keeps them.
 //
-// File format: plain text, CR LF line ends (LF alone is read too), UTF-8
+// File format: plain text, CR LF line ends (LF or CR alone is read too), UTF-8
 // (a line that is not valid UTF-8 is read as Latin-1). For each named slot in
 // slot order: a name line "~" + name, then twenty event lines in SoundEvent
 // order, each a flag "1" (sounds) or "0" (silent) followed by the wave file's
@@ -15,9 +15,13 @@
 //   - more than 20 event lines after one name: the extra lines are ignored;
 //   - an eleventh name line and the event lines after it: ignored;
 //   - a flag other than "0" or "1": the event keeps its path and is silent;
-//   - a line longer than MaxSchemeLineLength bytes: cut to that length
-//     (the rest of that line is skipped, the next line read as usual);
-//   - a leading UTF-8 byte-order mark (editors add one): skipped.
+//   - a line longer than MaxSchemeLineLength bytes: cut to that length,
+//     never inside a UTF-8 character (the rest of that line is skipped, the
+//     next line read as usual); a Latin-1 line is cut so that it still fits
+//     the limit when written back as UTF-8;
+//   - a UTF-8 byte-order mark at the start of a line (editors add one before
+//     the first): skipped, so a line of only the mark is an empty line;
+//   - more than MaxSchemeFileBytes: the rest of the file is not read.
 // Slots and events the file does not reach keep what they held, and nothing
 // is ever written outside the ten slots.
 #pragma once
@@ -29,8 +33,6 @@
 #include <array>
 
 #include "sound/sound_event.h"
-
-class QIODevice;
 
 inline constexpr int SchemeSlotCount = 10;
 inline constexpr int MaxSchemeItems = 211;
@@ -70,7 +72,6 @@ struct SoundSchemeStore {
 };
 
 // The lines of a scheme file as items, with the limits above.
-QStringList ReadSchemeItems(QIODevice& in);
 QStringList ReadSchemeItems(const QByteArray& text);
 // Applies items to the store in slot order, as described above.
 void ParseSoundSchemes(const QStringList& items, SoundSchemeStore& store);

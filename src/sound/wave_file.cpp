@@ -30,7 +30,9 @@ std::optional<Format> ParseFormat(const char* p, quint32 size) {
   Format f;
   f.tag = U16(p);
   f.channels = U16(p + 2);
-  f.rate = static_cast<int>(std::min<quint32>(U32(p + 4), 1'000'000));
+  const quint32 rate = U32(p + 4);
+  if (rate < MinWaveSampleRate || rate > MaxWaveSampleRate) return std::nullopt;
+  f.rate = static_cast<int>(rate);
   f.blockAlign = U16(p + 12);
   f.bits = U16(p + 14);
   // The real encoding of an extensible file is the first two bytes of its
@@ -41,7 +43,7 @@ std::optional<Format> ParseFormat(const char* p, quint32 size) {
   }
   const bool pcm = f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
   const bool real = f.tag == kFormatFloat && (f.bits == 32 || f.bits == 64);
-  if (!(pcm || real) || f.channels < 1 || f.rate < 1) return std::nullopt;
+  if (!(pcm || real) || f.channels < 1 || f.channels > MaxWaveChannels) return std::nullopt;
   if (f.blockAlign < f.channels * f.bits / 8) return std::nullopt;
   return f;
 }

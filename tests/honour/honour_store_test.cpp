@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -132,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                           for (HonourPeriod p : {HonourPeriod::AllTime, HonourPeriod::Daily, HonourPeriod::Session})
                             Fill(s, v, p, HonourRanks, 900 - 100 * v, QStringLiteral("P%1v%2_").arg(int(p)).arg(v));
                       }},
+        // U+FEFF is a letter of the name there, not a byte-order mark.
+        RoundTripCase{"NamesBeginningWithAByteOrderMark",
+                      [](HonourRollStore& s) {
+                        s.Roll(V(0), HonourPeriod::AllTime)
+                            .Append(HonourEntry::Made(QString(QChar(0xFEFF)) + QStringLiteral("Ann"), 300, Today));
+                        s.Roll(V(0), HonourPeriod::Daily)
+                            .Append(HonourEntry::Made(QString(QChar(0xFEFF)), 300, QString(QChar(0xFEFF))));
+                      }},
         RoundTripCase{"PartialRolls",
                       [](HonourRollStore& s) {
                         Fill(s, 0, HonourPeriod::AllTime, 3, 300, QStringLiteral("a"));
@@ -239,6 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"LfOnlyEnds", "00Ann~120~d\n00Bob~90~d\n01Ann~120~21/12/2026\n",
                     "00 Ann:120:d Bob:90:d\n01 Ann:120:21/12/2026"},
         DamagedCase{"CrOnlyEnds", "00Ann~120~d\r00Bob~90~d\r", "00 Ann:120:d Bob:90:d"},
+        // Editors put a byte-order mark first; it must not cost the best score.
+        DamagedCase{"ByteOrderMark", "\xEF\xBB\xBF" "00Ann~120~d\r\n00Bob~90~d\r\n", "00 Ann:120:d Bob:90:d"},
+        DamagedCase{"ByteOrderMarkOnItsOwnLine", "\xEF\xBB\xBF\r\n00Ann~120~d\r\n", "00 Ann:120:d"},
         DamagedCase{"ElevenLinesOfOneRoll",
                     "00a~11~\r\n00b~10~\r\n00c~9~\r\n00d~8~\r\n00e~7~\r\n00f~6~\r\n00g~5~\r\n"
                     "00h~4~\r\n00i~3~\r\n00j~2~\r\n00k~1~\r\n",
@@ -354,17 +366,39 @@ TEST_F(HonourFileTest, MissingFileInAnUnwritableFolderIsReportedOnce) {
   EXPECT_EQ(m_feedback.messages, QStringList{MissingMessage});
 }
 
-// A file that is there but cannot be read is said so, and is not replaced by an empty one.
-TEST_F(HonourFileTest, UnreadableFileIsReportedAndLeftAlone) {
-  ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("pentaroscores.dat")));
+struct NotAFileCase {
+  const char* label;
+  std::function<void(const QString& path)> make;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) { *os << c.label; }
+
+class HonourNotAFile : public HonourFileTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+// Something that is there but is no file to read (opening a FIFO would wait
+// for ever) is said so once per run, not at every new game, and is not
+// replaced by an empty file.
+TEST_P(HonourNotAFile, IsReportedOnceAndLeftAlone) {
+  GetParam().make(FilePath());
   HonourRollStore store;
   Fill(store, 0, HonourPeriod::AllTime, 1, 100, QStringLiteral("a"));
-  LoadHonourRolls(store, m_dir.path(), Today, m_feedback);
+  for (int game = 0; game < 3; ++game) LoadHonourRolls(store, m_dir.path(), Today, m_feedback);
   ASSERT_EQ(m_feedback.messages.size(), 1);
   EXPECT_TRUE(m_feedback.messages[0].startsWith(QStringLiteral("Pentaroscores.dat could not be read")));
-  EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+  EXPECT_FALSE(QFileInfo(FilePath()).isFile());
   EXPECT_EQ(Describe(store).toStdString(), "00 a0:100:21/12/2026");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HonourNotAFile,
+    ::testing::Values(NotAFileCase{"Folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+                      NotAFileCase{"Fifo",
+                                   [](const QString& p) {
+                                     ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+                                   }},
+                      NotAFileCase{"LinkToADevice",
+                                   [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p)); }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Saving replaces the file with exactly the writer's text.
 TEST_F(HonourFileTest, SaveReplacesTheFileWithTheRolls) {

@@ -1,7 +1,9 @@
 // What really comes out of the speakers: a private PulseAudio server with a
 // null sink, its monitor recorded while the real player plays. Skipped, with
 // the reason, when the tools are missing or the server will not start.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -105,6 +107,16 @@ TEST_F(RealAudio, DefaultSoundIsHeard) {
   const std::optional<DecodedWave> source = ReadWaveFile(sound);
   ASSERT_TRUE(heard && source);
   EXPECT_NEAR(AudibleSeconds(*heard), AudibleSeconds(*source), 0.03);
+}
+
+// The sound client's own files (its cookie) land in the test's home folder,
+// never in the real one of whoever runs the tests.
+TEST_F(RealAudio, SoundClientWritesOnlyIntoTheTestsHome) {
+  const QString home = qEnvironmentVariable("HOME");
+  ASSERT_TRUE(home.startsWith(QDir::tempPath() + QLatin1Char('/'))) << home.toStdString();
+  Record(kSoundDir + QStringLiteral("/TPMnuClk.wav"));
+  EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/.config/pulse/cookie")))
+      << "the client kept its cookie somewhere else";
 }
 
 // A sound loud to its very last sample is heard to the end, not cut where the output stops.

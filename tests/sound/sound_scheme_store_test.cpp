@@ -170,7 +170,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemsCase{"no end on the last line", "~A\r\n1a", {"~A", "1a"}},
                       ItemsCase{"byte-order mark", "\xEF\xBB\xBF~A\r\n1a\r\n", {"~A", "1a"}},
                       ItemsCase{"Latin-1 line", "~Br\xFC" "der\r\n", {QStringLiteral("~Brüder")}},
-                      ItemsCase{"more than 211 lines", Lines(Numbered(300)), Numbered(211)}));
+                      ItemsCase{"more than 211 lines", Lines(Numbered(300)), Numbered(211)},
+                      ItemsCase{"CR alone", "~A\r1a\r0None\r", {"~A", "1a", "0None"}},
+                      ItemsCase{"mixed line ends", "~A\r\n1a\n1b\r1c", {"~A", "1a", "1b", "1c"}},
+                      ItemsCase{"byte-order mark alone on the first line", "\xEF\xBB\xBF\r\n~A\r\n1a\r\n", {}},
+                      ItemsCase{"byte-order mark alone on a later line", "~A\r\n1a\r\n\xEF\xBB\xBF\r\n~B\r\n",
+                                {"~A", "1a"}},
+                      ItemsCase{"name beginning with U+FEFF", "~\xEF\xBB\xBF" "A\r\n",
+                                {QStringLiteral("~") + QChar(0xFEFF) + QStringLiteral("A")}}));
+
+// A line cut at the length limit keeps whole characters, and what is read
+// writes back within the limit, so reading it again gives the same path.
+TEST(SchemeFile, LongLinesAreCutAtWholeCharactersAndWriteBackTheSame) {
+  struct Case {
+    const char* what;
+    QByteArray path;
+  };
+  const Case cases[] = {
+      // "ü" is two bytes: the limit falls between them.
+      {"UTF-8 cut inside a letter", QByteArray(MaxSchemeLineLength - 2, 'a') + "\xC3\xBC" + "tail"},
+      {"UTF-8 cut inside a three-byte letter", QByteArray(MaxSchemeLineLength - 2, 'a') + "\xE2\x82\xAC" + "tail"},
+      {"Latin-1 letters that grow in UTF-8", QByteArray(5000, '\xFC')},
+      {"Latin-1 line just under the limit", QByteArray(3000, '\xFC')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SoundSchemeStore store = Parsed("~A\r\n1" + c.path + "\r\n1/next.wav\r\n");
+    const QString path = store.SoundFile[0][0];
+    EXPECT_FALSE(path.contains(QChar::ReplacementCharacter));
+    EXPECT_LE(1 + path.toUtf8().size(), MaxSchemeLineLength);
+    EXPECT_TRUE(QString::fromLatin1(c.path).startsWith(path) || QString::fromUtf8(c.path).startsWith(path));
+    EXPECT_EQ(store.SoundFile[0][1], QStringLiteral("/next.wav"));
+    const SoundSchemeStore again = Parsed(WriteSoundSchemes(store));
+    EXPECT_EQ(again.SoundFile[0][0], path);
+  }
+}
 
 // An empty file, or one whose first line is empty, changes nothing in the store.
 TEST(SchemeFile, EmptyFileLoadsNoScheme) {

@@ -2,10 +2,12 @@
 // saving the schemes, restoring the defaults and the scheme menu's choices.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ostream>
 
@@ -86,6 +88,37 @@ TEST_F(SoundSystemTest, UnreadableFileIsKeptAndDefaultsPlay) {
   EXPECT_EQ(m_player.played, QStringList{WorkDir() + QStringLiteral("/Sound Files/TPMistake.wav")});
 }
 
+// A FIFO where the file should be would block the start for ever if opened.
+TEST_F(SoundSystemTest, FifoIsReportedLikeAnUnreadableFile) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(SchemeFile()).constData(), 0600), 0);
+  m_sounds.LoadSoundSchemes(false);
+  EXPECT_EQ(m_feedback.messages,
+            QStringList{QStringLiteral("Sound scheme file (sndschemes.txt) could not be read - loading default sounds")});
+  EXPECT_FALSE(QFileInfo(SchemeFile()).isFile());
+  EXPECT_EQ(m_sounds.SchemeMenuCaptions().at(0), QStringLiteral("Tarvo's Sounds"));
+}
+
+// A huge file is read no further than ten schemes of the longest lines can
+// reach: a scheme beyond that is not loaded, the ones before it are.
+TEST_F(SoundSystemTest, HugeFileIsReadOnlyAsFarAsSchemesCanReach) {
+  QByteArray text = "~First\r\n1/first.wav\r\n1" + QByteArray(MaxSchemeFileBytes, 'x') + "\r\n~Beyond\r\n";
+  StartWith(text);
+  EXPECT_EQ(m_sounds.Store().SchemeName[0], QStringLiteral("First"));
+  EXPECT_EQ(m_sounds.Store().SoundFile[0][0], QStringLiteral("/first.wav"));
+  EXPECT_FALSE(m_sounds.Store().IsUsed(1));
+  EXPECT_TRUE(m_feedback.messages.isEmpty());
+}
+
+// A 2 GB file, most of it a hole: the start reads its head and goes on.
+TEST_F(SoundSystemTest, GigabyteFileLoadsItsHead) {
+  WriteAll(SchemeFile(), "~Mine\r\n1/mine.wav\r\n");
+  QFile file(SchemeFile());
+  if (!file.resize(2LL * 1024 * 1024 * 1024)) GTEST_SKIP() << "no room for a sparse 2 GB file here";
+  m_sounds.LoadSoundSchemes(false);
+  EXPECT_EQ(m_sounds.Store().SchemeName[0], QStringLiteral("Mine"));
+  EXPECT_EQ(m_sounds.Store().SoundFile[0][0], QStringLiteral("/mine.wav"));
+}
+
 struct PlayCase {
   const char* what;
   bool soundOn;
@@ -141,6 +174,51 @@ TEST_F(SoundSystemTest, LetterCaseOfStoredPathsIsForgiven) {
   m_sounds.PlaySoundEvent(SoundEvent::SndRollTheDice);  // relative: from the working directory
   EXPECT_EQ(m_player.played,
             (QStringList{real, real, WorkDir() + QStringLiteral("/sound files/Missing.wav"), real}));
+}
+
+struct DosPathCase {
+  const char* name;
+  const char* stored;
+  const char* played;  // below the working directory
+};
+
+void PrintTo(const DosPathCase& c, std::ostream* os) { *os << c.name; }
+
+class DosSoundPath : public SoundSystemTest, public ::testing::WithParamInterface<DosPathCase> {};
+
+// Scheme files written with backslashes and a drive, as the game's first
+// default paths were, play from our sound folder whatever the letter case.
+TEST_P(DosSoundPath, PlaysFromTheSoundFolder) {
+  ASSERT_TRUE(QDir(WorkDir()).mkpath(QStringLiteral("Sound Files/Extra")));
+  WriteAll(m_dir.filePath(QStringLiteral("Sound Files/TPRollDice.wav")), "x");
+  WriteAll(m_dir.filePath(QStringLiteral("Sound Files/Extra/Boom.wav")), "x");
+  StartWith(QByteArray("~S\r\n1") + GetParam().stored + "\r\n");
+  m_sounds.PlaySoundEvent(SoundEvent::SndIntroduction);
+  EXPECT_EQ(m_player.played, QStringList{WorkDir() + QLatin1Char('/') + QLatin1String(GetParam().played)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DosSoundPath,
+    ::testing::Values(
+        DosPathCase{"DriveAndBackslashes", "C:\\Games\\Tarvo\\Sound Files\\TPRollDice.wav",
+                    "Sound Files/TPRollDice.wav"},
+        DosPathCase{"AnyLetterCase", "c:\\TARVO\\SOUND FILES\\tprolldice.wav", "Sound Files/TPRollDice.wav"},
+        DosPathCase{"DriveWithoutFolder", "D:Sound Files\\TPRollDice.wav", "Sound Files/TPRollDice.wav"},
+        DosPathCase{"RelativeWithBackslashes", "sound files\\TPRollDice.wav", "Sound Files/TPRollDice.wav"},
+        DosPathCase{"FolderInsideTheSoundFolder", "C:\\Tarvo\\Sound Files\\extra\\BOOM.WAV",
+                    "Sound Files/Extra/Boom.wav"},
+        DosPathCase{"MixedSeparators", "C:/Tarvo\\Sound Files/TPRollDice.wav", "Sound Files/TPRollDice.wav"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A DOS path outside any sound folder stays what it says, drive aside; a file
+// whose own name holds a backslash plays as it is.
+TEST_F(SoundSystemTest, OtherDosPathsAreNotInventedIntoTheSoundFolder) {
+  WriteAll(m_dir.filePath(QStringLiteral("odd\\name.wav")), "x");
+  StartWith("~S\r\n1C:\\Music\\TPRollDice.wav\r\n1odd\\name.wav\r\n");
+  m_sounds.PlaySoundEvent(SoundEvent::SndIntroduction);
+  m_sounds.PlaySoundEvent(SoundEvent::SndToGame);
+  EXPECT_EQ(m_player.played,
+            (QStringList{QStringLiteral("/Music/TPRollDice.wav"), WorkDir() + QStringLiteral("/odd\\name.wav")}));
 }
 
 // Test Sound plays whatever the switch and the flags say.

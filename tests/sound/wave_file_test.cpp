@@ -134,8 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"12-bit", Wave(1, 1, 12, "xxxx")},
                       RejectCase{"no channels", Wave(1, 0, 16, "xxxx")},
                       RejectCase{"rate 0", Riff(FormatChunk(1, 1, 0, 16) + Chunk("data", "xx"))},
+                      // A rate of a few hertz brings the audio output down.
+                      RejectCase{"rate 1", Riff(FormatChunk(1, 1, 1, 16) + Chunk("data", "xx"))},
+                      RejectCase{"rate 49", Riff(FormatChunk(1, 1, 49, 16) + Chunk("data", "xx"))},
+                      RejectCase{"rate just under 4 kHz", Riff(FormatChunk(1, 1, 3999, 16) + Chunk("data", "xx"))},
+                      RejectCase{"rate just over 192 kHz", Riff(FormatChunk(1, 1, 192001, 16) + Chunk("data", "xx"))},
+                      RejectCase{"rate 4 GHz", Riff(FormatChunk(1, 1, 0xFFFFFFFFu, 16) + Chunk("data", "xx"))},
+                      RejectCase{"nine channels", Wave(1, 9, 16, QByteArray(18, '\0'))},
                       RejectCase{"format chunk cut short", Riff(Chunk("fmt ", Le(1, 2) + Le(1, 2)))},
                       RejectCase{"chunk size past the end", Riff("fmt " + Le(0xFFFFFFF0u, 4) + "ab")}));
+
+// The rates sound cards play, from the lowest to the highest, decode as they are.
+TEST(WaveFile, RatesTheOutputPlaysAreKept) {
+  for (int rate : {MinWaveSampleRate, 8000, 11025, 44100, 96000, MaxWaveSampleRate}) {
+    const std::optional<DecodedWave> wave = DecodeWave(Riff(FormatChunk(1, 1, rate, 16) + Chunk("data", Int16s({3}))));
+    ASSERT_TRUE(wave.has_value()) << rate;
+    EXPECT_EQ(wave->SampleRate, rate);
+  }
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
