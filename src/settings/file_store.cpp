@@ -46,6 +46,16 @@ DataFileRead ReadDataFile(const QString& path, qint64 maxBytes) {
   return read;
 }
 
+namespace {
+// A suffix a player would type for a copy of their own ("backup", "Backup",
+// "202612"): random names are mixed letters and digits, so keeping these
+// costs at most a rare leftover and never a player's own backup.
+bool LooksTyped(const QString& suffix) {
+  static const QRegularExpression word(QStringLiteral("^([A-Za-z][a-z]{5}|[0-9]{6})$"));
+  return word.match(suffix).hasMatch();
+}
+}  // namespace
+
 int RemoveLeftoverSaveCopies(const QString& folder, const QStringList& fileNames) {
   const QDir dir(folder);
   int removed = 0;
@@ -56,7 +66,7 @@ int RemoveLeftoverSaveCopies(const QString& folder, const QStringList& fileNames
     const QStringList candidates =
         dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& candidate : candidates) {
-      if (!leftover.match(candidate).hasMatch()) continue;
+      if (!leftover.match(candidate).hasMatch() || LooksTyped(candidate.right(6))) continue;
       const QFileInfo info(dir.filePath(candidate));
       if (info.isSymLink() || !info.isFile()) continue;
       if (QFile::remove(info.filePath())) ++removed;
