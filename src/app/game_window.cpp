@@ -541,6 +541,9 @@ void GameWindow::LoadHonourRolls() {
 }
 
 void GameWindow::RecordFinishedGame(const QString& playerName, int gameTotal) {
+  // The ranking may show a message: the finished sheet, its total and the
+  // disabled Roll button must already be on screen behind it.
+  Render();
   const std::optional<QString> message = ::RecordFinishedGame(
       m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_game.state().FudgeUsed,
       playerName, static_cast<qint16>(gameTotal), TodayText(), m_workDir, m_feedback,

@@ -2,6 +2,7 @@
 // are the window's own.
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "app/advice_display.h"
 #include "app/control_names.h"
@@ -131,6 +132,9 @@ void GameWindow::OnNewGameMenu() {
   m_game.InitialiseRoutine();
   m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
   Render();
+  // As the New Game button does: the keyboard may still be on the Oops button
+  // of the last game, where Enter could only sound "Mistake".
+  m_cmdRollEm->setFocus();
 }
 
 void GameWindow::OnChangePlayer() {

@@ -75,6 +75,43 @@ TEST_F(UndoAndFudgeWindow, FudgeByMouseAndKeyboard) {
   EXPECT_TRUE(window.game().state().FudgeUsed);
 }
 
+// F2 after a scoring gives Roll the keyboard, so Enter rolls the new game.
+TEST_F(UndoAndFudgeWindow, NewGameByF2LeavesEnterOnRoll) {
+  Roll();
+  QTest::mouseClick(Child("lblStoredResult(12)"), Qt::LeftButton);
+  ASSERT_TRUE(Child<QPushButton>("cmdOops")->hasFocus());
+  window.findChild<QAction*>("mnuNewGame")->trigger();
+  EXPECT_TRUE(Child<QPushButton>("CmdRollEm")->hasFocus());
+  QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(Child("lblRollNumber")->text(), QStringLiteral("2"));
+}
+
+// The message at the end of a fudged game stands over the finished sheet.
+TEST_F(UndoAndFudgeWindow, EndOfGameMessageStandsOverTheFinishedSheet) {
+  QTest::mouseDClick(Child("lblProgScore"), Qt::LeftButton);
+  QTest::mouseClick(Child("lblFudge"), Qt::RightButton);
+  QTest::keyClick(Child<QLineEdit>("txtFudge"), Qt::Key_4);
+  QTest::mouseClick(Child("lblFudge"), Qt::LeftButton);
+  QString lastBox, rollsLeft, total;
+  bool rollEnabled = true;
+  feedback.onMessage = [&](const QString&) {
+    lastBox = Child("lblStoredResult(12)")->text();
+    rollsLeft = Child("lblRollNumber")->text();
+    total = Child("lblProgScore")->text();
+    rollEnabled = Child<QPushButton>("CmdRollEm")->isEnabled();
+  };
+  for (int row = 0; row < 13; ++row) {
+    Roll();
+    QTest::mouseClick(Child(QStringLiteral("lblStoredResult(%1)").arg(row).toLatin1().constData()), Qt::LeftButton);
+  }
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_TRUE(feedback.messages[0].contains(QStringLiteral("No score recorded as Fudge was used")));
+  EXPECT_EQ(lastBox, QStringLiteral("20")) << "Chance already scored behind the message";
+  EXPECT_EQ(rollsLeft, QStringLiteral("0"));
+  EXPECT_EQ(total, Child("lblProgScore")->text());
+  EXPECT_FALSE(rollEnabled);
+}
+
 // A wrong character is refused with a message and stays in the box; moving on
 // hides the box with its text.
 TEST_F(UndoAndFudgeWindow, WrongEntryIsRefusedAndKept) {

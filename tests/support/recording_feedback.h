@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
   void ShowMessage(const QString& text, const QString& title) override {
     messages << text;
     messageTitles << (title.isEmpty() ? ApplicationTitle() : title);
+    if (onMessage) onMessage(text);
   }
   Answer Ask(const QString& text, const QString& title, QuestionButtons) override {
     questions << text;
@@ -53,4 +55,6 @@ public:
   QStringList questions;
   QStringList questionTitles;
   std::deque<Answer> answers;
+  // Runs while a message is up, to see what the player sees behind it.
+  std::function<void(const QString&)> onMessage;
 };
