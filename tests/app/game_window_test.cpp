@@ -21,12 +21,13 @@
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
 #include "scripted_random.h"
+#include "window_fixture.h"
 
 namespace {
 
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public WindowFixture {
 protected:
-  GameWindowTest() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
+  GameWindowTest() {
     window.Start();
     startupMessages = feedback.messages;
     feedback.clear();
@@ -67,12 +68,6 @@ protected:
       }
   }
 
-  QTemporaryDir dir;
-  RecordingFeedback feedback;
-  ScriptedRandom random;
-  RecordingWavePlayer player;
-  SoundSystem sounds;
-  GameWindow window;
   QStringList startupMessages;
 };
 

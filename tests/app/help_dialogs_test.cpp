@@ -24,6 +24,7 @@
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
 #include "scripted_random.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -304,19 +305,12 @@ TEST(ShippedHelp, EveryLinkHasItsTopic) {
 
 // ---- The Help menu of the game window ----
 
-class HelpMenuTest : public ::testing::Test {
+class HelpMenuTest : public WindowFixture {
 protected:
-  HelpMenuTest() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
+  HelpMenuTest() {
     feedback.clear();
   }
   QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
-
-  QTemporaryDir dir;
-  RecordingFeedback feedback;
-  ScriptedRandom random;
-  RecordingWavePlayer player;
-  SoundSystem sounds;
-  GameWindow window;
 };
 
 TEST_F(HelpMenuTest, EntriesInOrder) {

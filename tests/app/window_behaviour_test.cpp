@@ -18,12 +18,13 @@
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
 #include "scripted_random.h"
+#include "window_fixture.h"
 
 namespace {
 
-class WindowBehaviour : public ::testing::Test {
+class WindowBehaviour : public WindowFixture {
 protected:
-  WindowBehaviour() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
+  WindowBehaviour() {
     feedback.clear();
   }
 
@@ -35,13 +36,6 @@ protected:
   }
   QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
   void ChooseVariant(int v) { Action(QStringLiteral("mnuVariant(%1)").arg(v))->trigger(); }
-
-  QTemporaryDir dir;
-  RecordingFeedback feedback;
-  ScriptedRandom random;
-  RecordingWavePlayer player;
-  SoundSystem sounds;
-  GameWindow window;
 };
 
 // --- Keyboard -------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "recording_wave_player.h"
 #include "scripted_chooser.h"
 #include "scripted_random.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ struct Spot {
   QPoint point;
 };
 
-class WindowColoursTest : public ::testing::Test {
+class WindowColoursTest : public WindowFixture {
 protected:
-  WindowColoursTest() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {
+  WindowColoursTest() {
     window.SetColourChooser(&chooser);
     window.grab();
     feedback.clear();
@@ -88,12 +89,6 @@ protected:
     QTest::mouseRelease(spot.widget, button, {}, spot.point);
   }
 
-  QTemporaryDir dir;
-  RecordingFeedback feedback;
-  ScriptedRandom random;
-  RecordingWavePlayer player;
-  SoundSystem sounds;
-  GameWindow window;
   ScriptedChooser chooser;
 };
 
