@@ -16,7 +16,6 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  ExitAfterFirstFrameIfAsked();
   QApplication::setFont(InterfaceFont(QApplication::font()));
   QApplication::setApplicationName(QStringLiteral("Tarvo Pentaro"));
   QApplication::setDesktopFileName(QStringLiteral("tarvo-pentaro"));
@@ -37,6 +36,10 @@ int main(int argc, char** argv) {
     EnsureDefaultSoundFiles(workDir);
     if (heldSound) sounds.PlaySoundEvent(*heldSound);
   }, &app);
+  // After the watcher above: the start-time probe, when asked for, then sees
+  // the first paint first and ends the program as soon as that frame is on
+  // the screen, not after the work queued to follow it.
+  ExitAfterFirstFrameIfAsked();
   feedback.SetSoundSink([&](SoundEvent event) {
     if (afterFirstFrame.HasRun())
       sounds.PlaySoundEvent(event);
