@@ -33,6 +33,8 @@ struct PlaceCase {
   bool maximised;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
 class StartupPlace : public StartedWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
 // "To the Game" opens the window at the saved place, or maximised.
