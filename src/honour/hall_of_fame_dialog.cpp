@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/dialog_buttons.h"
 #include "app/fonts.h"
 #include "app/twips.h"
 
@@ -99,16 +100,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, Qt::
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(align);
   return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& tooltip, const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setToolTip(tooltip);
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
 }
 
 // Each line followed by CR LF, as the roll's columns are captioned.

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "app/dialog_buttons.h"
 #include "app/fonts.h"
 #include "app/twips.h"
 #include "sound/sound_path_resolver.h"
@@ -42,18 +43,6 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& caption, c
   QLabel* label = MakeLabel(parent, name, caption, place);
   label->setFont(GameFont(Face::Sans, HeadingPoints, true));
   return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& tooltip,
-                        const QRect& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setToolTip(tooltip);
-  button->setGeometry(place);
-  button->setFont(GameFont(Face::Sans, HeadingPoints, true));
-  // Enter must not press a button the player did not choose.
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -119,6 +108,8 @@ void ChooseSoundsDialog::BuildControls() {
   m_cmdCancelChanges = MakeButton(this, "cmdCancelChanges", QStringLiteral("Cancel"),
                                   QStringLiteral("Cancel Changes and close this screen"),
                                   TwipRect(3930, 5040, 1785, 495));
+  for (QPushButton* button : {m_cmdTestSound, m_cmdDeleteScheme, m_cmdSaveScheme, m_command1, m_cmdCancelChanges})
+    button->setFont(GameFont(Face::Sans, HeadingPoints, true));
 }
 
 // The file, folder and drive lists. The file-system models read folders on a

@@ -34,13 +34,6 @@ protected:
     window.grab();
   }
 
-  template <typename T = QWidget>
-  T* Child(const QString& name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-  }
-  QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
   QLabel* Label(const QString& name) { return Child<QLabel>(name); }
   // Shown on screen: visible and not cut off by its frame.
   bool Showing(const QString& name) {

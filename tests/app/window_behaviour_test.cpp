@@ -28,13 +28,6 @@ protected:
     feedback.clear();
   }
 
-  template <typename T = QWidget>
-  T* Child(const QString& name) {
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-  }
-  QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
   void ChooseVariant(int v) { Action(QStringLiteral("mnuVariant(%1)").arg(v))->trigger(); }
 };
 

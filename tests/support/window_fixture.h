@@ -2,6 +2,7 @@
 // player and dice dealt by the test.
 #pragma once
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,14 @@
 class WindowFixture : public ::testing::Test {
 protected:
   WindowFixture() : sounds(player, feedback, dir.path()), window(feedback, random, sounds, dir.path()) {}
+
+  template <typename T = QWidget>
+  T* Child(const QString& name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
 
   QTemporaryDir dir;
   RecordingFeedback feedback;
