@@ -39,6 +39,7 @@
 #include "sound/qt_wave_player.h"
 #include "sound/sound_system.h"
 #include "sound/wave_file.h"
+#include "median.h"
 
 namespace {
 
@@ -131,12 +132,6 @@ struct Series {
   std::vector<double> callMs;
   int silent = 0;
 };
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return NAN;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // One way of making a sound: what is done untimed first, the timed call,
 // and what must happen before the next sound may start.

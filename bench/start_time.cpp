@@ -26,6 +26,8 @@
 #include <optional>
 #include <vector>
 
+#include "median.h"
+
 namespace {
 
 constexpr char kProbe[] = "TARVO_PENTARO_EXIT_AFTER_FIRST_FRAME";
@@ -41,12 +43,6 @@ struct Figures {
   std::vector<double> exitMs;
   int failed = 0;
 };
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return NAN;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 QString Spread(std::vector<double> v) {
   if (v.empty()) return QStringLiteral("        (no run)        ");

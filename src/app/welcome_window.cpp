@@ -20,12 +20,11 @@
 namespace {
 constexpr QColor Tan(0xC2, 0xA7, 0x5C);  // 0x005CA7C2
 constexpr QChar ScoreFileSeparator = u'~';
+}  // namespace
 
 // What the player types into the name box: at most NameBoxTypedLimit
 // characters, and never the score file's separator. Text the program puts
 // there (the longer invitation) is not cut; it only cannot grow.
-}  // namespace
-
 class NameBoxValidator : public QValidator {
 public:
   explicit NameBoxValidator(QObject* parent) : QValidator(parent) {}
