@@ -107,6 +107,9 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   m_timer1.setParent(this);
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::EndProgram);
 
+  // Read before anything is built: on a first start its message is the first
+  // thing the player sees, and need not wait for the controls and menus.
+  const SettingsStore::StartUpResult settingsRead = m_settingsStore.StartUp(CurrentSettings());
   BuildControls();
   m_advice = new AdviceDisplay(m_game, {m_dice, m_lblStoredResult, m_lblPrompt, m_lblAdvice}, m_workDir,
                                m_feedback, this);
@@ -115,7 +118,7 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   BuildMenus();
   WatchColourPresses();
 
-  StartUpSettings();
+  StartUpSettings(settingsRead);
   m_sounds.LoadSoundSchemes(false);
   // Playable as built; Start() puts the rules in force again in start-up order.
   m_game.SetRules();
@@ -126,8 +129,14 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   m_cmdRollEm->setFocus();
 }
 
-void GameWindow::Start() {
-  OpenWelcomeWindow();
+void GameWindow::Start(WelcomeWindow* openWelcome) {
+  if (openWelcome) {
+    // Loaded before this window was built: the game takes the name it shows now.
+    AdoptWelcomeWindow(openWelcome);
+    OnPlayerNameChanged(PlayerNameFromBox(openWelcome->NameBox()->text()));
+  } else {
+    OpenWelcomeWindow();
+  }
   if (m_tipSwitches.ShowTipsAtStartup()) ShowTipOfTheDay();
   m_game.ShowGreeting();
   m_game.SetRules();
@@ -458,13 +467,20 @@ void GameWindow::OpenWelcomeWindow() {
     m_welcome->activateWindow();
     return;
   }
-  m_welcome = new WelcomeWindow(m_feedback, this);
+  auto* welcome = new WelcomeWindow(m_feedback, this);
+  AdoptWelcomeWindow(welcome);
+  welcome->Load(m_game.PlayerName);
+  welcome->show();
+  welcome->activateWindow();
+}
+
+void GameWindow::AdoptWelcomeWindow(WelcomeWindow* welcome) {
+  m_welcome = welcome;
   m_welcome->setAttribute(Qt::WA_DeleteOnClose);
   connect(m_welcome, &WelcomeWindow::PlayerNameChanged, this, &GameWindow::OnPlayerNameChanged);
   connect(m_welcome, &WelcomeWindow::ToTheGame, this, &GameWindow::OnToTheGame);
-  m_welcome->Load(m_game.PlayerName);
-  m_welcome->show();
-  m_welcome->activateWindow();
+  // One opened on its own has no window to take the game's icon from.
+  if (!welcome->parentWidget()) welcome->setWindowIcon(windowIcon());
 }
 
 void GameWindow::OnPlayerNameChanged(const QString& name) {

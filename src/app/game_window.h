@@ -50,7 +50,9 @@ public:
   // The rest of the start-up, once the window is built: the welcome window,
   // the tip of the day when start-up tips are on, the greeting and the rules.
   // The window itself stays hidden until the player leaves the welcome window.
-  void Start();
+  // A welcome window the start-up opened already, loaded with the stored
+  // name, is taken over as it stands instead of a new one.
+  void Start(WelcomeWindow* openWelcome = nullptr);
 
   // Opens the welcome window for a name without blocking; when it is open
   // already it is only brought to the front.
@@ -114,7 +116,8 @@ private:
   void BuildOptionsMenu(QMenu* options);
   void BuildAnimationMenu(QMenu* menu);
   QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
-  void StartUpSettings();
+  void AdoptWelcomeWindow(WelcomeWindow* welcome);
+  void StartUpSettings(const SettingsStore::StartUpResult& result);
   void ApplySettings(const Settings& settings, CaptionSource source);
   void LoadDefaultSettings();
   QList<QWidget*> PartWidgets(ColourPart part) const;

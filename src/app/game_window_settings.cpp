@@ -19,7 +19,7 @@ int PixelsToTwips(int pixels) { return static_cast<int>(std::lround(pixels / Pix
 template <typename Actions>
 int CheckedEntry(const Actions& actions, int fallback) {
   for (size_t i = 0; i < actions.size(); ++i)
-    if (actions[i]->isChecked()) return static_cast<int>(i);
+    if (actions[i] && actions[i]->isChecked()) return static_cast<int>(i);
   return fallback;
 }
 
@@ -30,8 +30,7 @@ WindowShow ShowOf(Qt::WindowStates states) {
 }
 }  // namespace
 
-void GameWindow::StartUpSettings() {
-  const SettingsStore::StartUpResult result = m_settingsStore.StartUp(CurrentSettings());
+void GameWindow::StartUpSettings(const SettingsStore::StartUpResult& result) {
   if (result.loadedDefaults)
     LoadDefaultSettings();
   else

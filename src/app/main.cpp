@@ -7,7 +7,7 @@
 #include "app/app_paths.h"
 #include "app/first_frame_exit.h"
 #include "app/fonts.h"
-#include "app/game_window.h"
+#include "app/game_start.h"
 #include "app/qt_feedback.h"
 #include "play/dice_random.h"
 #include "sound/default_sound_files.h"
@@ -28,12 +28,16 @@ int main(int argc, char** argv) {
   QtFeedback feedback;
   QtWavePlayer wavePlayer;
   SoundSystem sounds(wavePlayer, feedback, workDir);
-  // The default sounds are copied, and the audio output comes up, once the
-  // first frame is on the screen. A sound asked for before then (the
-  // welcome) plays then; a later one would have cut it anyway.
+  ClockRandom random;
+  GameStart start(feedback, random, sounds, workDir);
+  // The default sounds are copied, the game window is built when the welcome
+  // window came first, and the audio output comes up, once the first frame is
+  // on the screen. A sound asked for before then (the welcome) plays then,
+  // once the window has put the settings' sound choices in force.
   std::optional<SoundEvent> heldSound;
   AfterFirstFrame afterFirstFrame([&] {
     EnsureDefaultSoundFiles(workDir);
+    start.FirstFrameShown();
     if (heldSound) sounds.PlaySoundEvent(*heldSound);
   }, &app);
   // After the watcher above: the start-time probe, when asked for, then sees
@@ -46,8 +50,6 @@ int main(int argc, char** argv) {
     else
       heldSound = event;
   });
-  ClockRandom random;
-  GameWindow window(feedback, random, sounds, workDir);
-  window.Start();
+  start.Begin();
   return app.exec();
 }

@@ -235,6 +235,10 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
   store.KeepDailyEntriesOf(today);
 }
 
+bool HonourFileReadsCleanly(const QString& workDir) {
+  return ReadHead(HonourFilePath(workDir)).status == ReadStatus::Ok;
+}
+
 bool SaveHonourRolls(HonourRollStore& store, const QString& workDir, Feedback& feedback) {
   QString error;
   if (ReplaceFileWhole(HonourFilePath(workDir), WriteHonourRolls(store), &error)) {

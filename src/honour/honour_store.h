@@ -133,6 +133,9 @@ QString TodayText();
 // the failure.
 void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QString& today,
                      Feedback& feedback);
+// True when loading the rolls of workDir would find the file and read it,
+// so the load would tell the player nothing. Reads, never writes.
+bool HonourFileReadsCleanly(const QString& workDir);
 // Replaces the file of workDir with the all-time and daily rolls; the old file
 // stays whole when this fails. A failure is told to the player in one message,
 // the rolls stay in memory marked unsaved, and false is returned.

@@ -64,6 +64,12 @@ SettingsStore::StartUpResult SettingsStore::StartUp(const Settings& current) {
   return {defaults, true, missing};
 }
 
+std::optional<Settings> SettingsStore::ReadQuietly(const Settings& current) const {
+  const SettingsFileRead read = ReadSettingsFile(m_path);
+  if (read.status != SettingsFileStatus::Read) return std::nullopt;
+  return SettingsFromLines(read.lines, current);
+}
+
 bool SettingsStore::Write(const Settings& settings) {
   QString error;
   if (WriteSettingsFile(m_path, settings, &error)) return true;

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "app/feedback.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -44,6 +46,9 @@ public:
     bool writeNow = false;
   };
   StartUpResult StartUp(const Settings& current);
+  // The file's settings over `current` when StartUp would read it without a
+  // word to the player; nothing when it is missing or unreadable. Never writes.
+  std::optional<Settings> ReadQuietly(const Settings& current) const;
   // False when the file could not be replaced; the player hears of it once.
   bool Write(const Settings& settings);
 

@@ -80,6 +80,10 @@ void SoundSystem::LoadSoundSchemes(bool useDefaults) {
   SaveSoundSchemes();
 }
 
+bool SoundSystem::SchemeFileReadsCleanly() const {
+  return ReadDataFile(SchemeFilePath(), MaxSchemeFileBytes).status == ReadStatus::Ok;
+}
+
 void SoundSystem::ParseSchemeFile(const DataFileRead& read) {
   QByteArray text = read.bytes;
   // A cut last line is no line: the file goes on past what was read.

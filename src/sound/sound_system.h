@@ -72,6 +72,9 @@ public:
   const SoundSchemeStore& Store() const { return m_store; }
   const QString& WorkDirectory() const { return m_workDir; }
   QString SchemeFilePath() const;
+  // True when LoadSoundSchemes(false) would read the file without a word to
+  // the player. Reads, never writes.
+  bool SchemeFileReadsCleanly() const;
 
 Q_SIGNALS:
   void SchemesChanged();

@@ -27,6 +27,20 @@ public:
   SoundSystem* system = nullptr;
 };
 
+// Messages and sounds in one list, in the order they came.
+class OrderedFeedback : public HeardFeedback {
+public:
+  void PlaySoundEvent(SoundEvent event) override {
+    HeardFeedback::PlaySoundEvent(event);
+    log << QStringLiteral("sound: ") + SoundEventName(event);
+  }
+  void ShowMessage(const QString& text, const QString& title) override {
+    HeardFeedback::ShowMessage(text, title);
+    log << QStringLiteral("message: ") + text;
+  }
+  QStringList log;
+};
+
 // Names of the sounds that reached the player, by their default files.
 inline QStringList HeardNamesOf(const RecordingWavePlayer& player) {
   QStringList names;

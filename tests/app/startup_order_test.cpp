@@ -23,20 +23,6 @@
 
 namespace {
 
-// Messages and sounds in one list, in the order they came.
-class OrderedFeedback : public HeardFeedback {
-public:
-  void PlaySoundEvent(SoundEvent event) override {
-    HeardFeedback::PlaySoundEvent(event);
-    log << QStringLiteral("sound: ") + SoundEventName(event);
-  }
-  void ShowMessage(const QString& text, const QString& title) override {
-    HeardFeedback::ShowMessage(text, title);
-    log << QStringLiteral("message: ") + text;
-  }
-  QStringList log;
-};
-
 const QString kIniMissing = QStringLiteral("message: Pentaro.ini file not found - defaults being loaded");
 const QString kScoresMissing =
     QStringLiteral("message: Pentaroscores.dat file not found - all high scores from previous sessions lost.");
