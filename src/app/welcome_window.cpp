@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QValidator>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "app/feedback.h"
 #include "app/fonts.h"
 #include "app/twips.h"
+#include "app/welcome_logo.h"
 
 namespace {
 constexpr QColor Tan(0xC2, 0xA7, 0x5C);  // 0x005CA7C2
@@ -52,17 +51,13 @@ private:
   qsizetype m_acceptedLength = 0;
 };
 
-namespace {
-// The logo drawn once at the size it is shown, stretched to fill it.
 QPixmap LogoPicture(QSize size) {
-  QPixmap picture(size);
-  picture.fill(Qt::black);
-  QSvgRenderer renderer(QStringLiteral(":/logo.svg"));
-  QPainter painter(&picture);
-  renderer.render(&painter, QRectF(QPointF(), size));
-  return picture;
+  const QImage built = LogoFromBytes(PreRenderedLogoBytes(), size);
+  if (!built.isNull()) return QPixmap::fromImage(built);
+  return RenderLogo(QStringLiteral(":/logo.svg"), size);
 }
 
+namespace {
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -27,6 +27,10 @@ inline constexpr int NameBoxTypedLimit = 12;
 // The player's name for a text of the name box.
 QString PlayerNameFromBox(const QString& text);
 
+// The logo drawn once at the size it is shown, stretched to fill it: the
+// build's pre-rendered picture when it is that size, else drawn from the SVG.
+QPixmap LogoPicture(QSize size);
+
 class WelcomeWindow : public QDialog {
   Q_OBJECT
 

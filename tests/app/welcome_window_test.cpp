@@ -5,14 +5,38 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtEndian>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "app/welcome_logo.h"
 #include "app/welcome_window.h"
 #include "recording_feedback.h"
 #include "started_window.h"
 
+// The pictures live in the static window library, whose resources register only when asked.
+static void RegisterPictures() { Q_INIT_RESOURCE(resources); }
+
 namespace {
+
+// The felt's green left of the first die and the tan rail round the table,
+// wherever the logo is stretched to.
+void ExpectLogoColours(const QImage& logo, QPoint origin = QPoint()) {
+  const double sx = logo.width() / 657.0, sy = logo.height() / 415.0;
+  const auto at = [&](double x, double y) {
+    return QColor(logo.pixel(origin + QPoint(int(x * sx), int(y * sy))));
+  };
+  const QColor felt = at(60, 207);
+  EXPECT_GT(felt.green(), felt.red() + 30) << felt.name().toStdString();
+  EXPECT_GT(felt.green(), felt.blue() + 30) << felt.name().toStdString();
+  for (const QColor& rail : {at(10, 207), at(328, 10)}) {
+    EXPECT_NEAR(rail.red(), 0xc2, 24) << rail.name().toStdString();
+    EXPECT_NEAR(rail.green(), 0xa7, 24) << rail.name().toStdString();
+    EXPECT_NEAR(rail.blue(), 0x5c, 24) << rail.name().toStdString();
+  }
+}
 
 // Types text as key presses, any letters; "\b" is Backspace.
 void Type(QWidget* widget, const QString& text) {
@@ -71,9 +95,11 @@ TEST_F(WelcomeWindowTest, PaintsItsColours) {
   EXPECT_EQ(at("CmdLetsPlay(0)", QPoint(6, button->height() / 2)).name(), QStringLiteral("#c2a75c"));
   EXPECT_EQ(NameBox()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
   QSet<QRgb> logoColours;
-  const QImage logo = welcome->findChild<QLabel*>("imgLogo")->grab().toImage();
+  QLabel* logoLabel = welcome->findChild<QLabel*>("imgLogo");
+  const QImage logo = logoLabel->grab().toImage();
   for (int x = 0; x < logo.width(); x += 7) logoColours.insert(logo.pixel(x, logo.height() * 2 / 3));
   EXPECT_GT(logoColours.size(), 4);
+  ExpectLogoColours(shot.copy(QRect(logoLabel->mapTo(welcome, QPoint()), logoLabel->size())));
 }
 
 // A first start invites a name; left untouched, the player is "Stranger".
@@ -162,6 +188,89 @@ TEST_F(WelcomeWindowTest, ClosingItCountsAsToTheGame) {
   EXPECT_EQ(Welcome(), nullptr);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(feedback.soundNames(), QStringList{"To Game"});
+}
+
+class LogoTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { RegisterPictures(); }
+  static QImage Drawn(QSize size) { return RenderLogo(QStringLiteral(":/logo.svg"), size).toImage(); }
+};
+
+// The picture the build drew is the one the SVG gives here and now, pixel for pixel.
+TEST_F(LogoTest, PreRenderedPictureIsTheSvgsOwn) {
+  const QImage built = LogoFromBytes(PreRenderedLogoBytes(), PreRenderedLogoSize);
+  ASSERT_FALSE(built.isNull()) << "the pre-rendered bytes are not a logo of the 96-dpi size";
+  const QImage drawn = Drawn(PreRenderedLogoSize).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(built.size(), drawn.size());
+  int differing = 0;
+  for (int y = 0; y < built.height(); ++y)
+    for (int x = 0; x < built.width(); ++x) differing += built.pixel(x, y) != drawn.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(LogoPicture(PreRenderedLogoSize).toImage().convertToFormat(QImage::Format_RGB32), drawn);
+  ExpectLogoColours(built);
+}
+
+struct LogoSizeCase {
+  const char* name;
+  QSize size;
+};
+
+void PrintTo(const LogoSizeCase& c, std::ostream* os) { *os << c.name; }
+
+class LogoSizes : public LogoTest, public ::testing::WithParamInterface<LogoSizeCase> {};
+
+// At any other size (another dpi) the logo is drawn from the SVG, not left black.
+TEST_P(LogoSizes, AreDrawnFromTheSvg) {
+  const QSize size = GetParam().size;
+  const QImage logo = LogoPicture(size).toImage();
+  ASSERT_EQ(logo.size(), size);
+  ExpectLogoColours(logo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogoSizes,
+    ::testing::Values(LogoSizeCase{"At120Dpi", QSize(821, 519)}, LogoSizeCase{"At144Dpi", QSize(986, 623)},
+                      LogoSizeCase{"OnePixelTaller", QSize(657, 416)}, LogoSizeCase{"Halved", QSize(329, 208)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamageCase {
+  const char* name;
+  std::function<void(QByteArray&)> damage;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedLogoBytes : public LogoTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// Bytes that are not a whole picture of the asked-for size are refused, so the SVG is drawn.
+TEST_P(DamagedLogoBytes, AreRefused) {
+  QByteArray bytes = PreRenderedLogoBytes().toByteArray();
+  GetParam().damage(bytes);
+  EXPECT_TRUE(LogoFromBytes(bytes, PreRenderedLogoSize).isNull());
+}
+
+void SetWord(QByteArray& bytes, int index, quint32 value) {
+  qToLittleEndian(value, bytes.data() + index * sizeof(quint32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedLogoBytes,
+    ::testing::Values(DamageCase{"Empty", [](QByteArray& b) { b.clear(); }},
+                      DamageCase{"HeaderOnly", [](QByteArray& b) { b.truncate(logo_bytes::HeaderSize); }},
+                      DamageCase{"LastByteMissing", [](QByteArray& b) { b.chop(1); }},
+                      DamageCase{"OneByteTooMany", [](QByteArray& b) { b.append('\0'); }},
+                      DamageCase{"WrongMark", [](QByteArray& b) { SetWord(b, 0, 0x474e5089); }},
+                      DamageCase{"OtherWidth", [](QByteArray& b) { SetWord(b, 1, 415); }},
+                      DamageCase{"OtherHeight", [](QByteArray& b) { SetWord(b, 2, 657); }},
+                      DamageCase{"PaddedLines", [](QByteArray& b) { SetWord(b, 3, 657 * 4 + 4); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Intact bytes that do not start on a 32-bit boundary still give the picture.
+TEST_F(LogoTest, MisalignedBytesAreRead) {
+  const QByteArray bytes = PreRenderedLogoBytes().toByteArray();
+  const QByteArray shifted = QByteArray(1, '\0') + bytes;
+  const QImage picture = LogoFromBytes(QByteArrayView(shifted).sliced(1), PreRenderedLogoSize);
+  EXPECT_EQ(picture, LogoFromBytes(bytes, PreRenderedLogoSize));
 }
 
 }  // namespace
