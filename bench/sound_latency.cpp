@@ -11,7 +11,7 @@
 //   - PlayWaveFile with the file already decoded;
 //   - PlayWaveFile on a new player, so the file is read and decoded first;
 //   - the sound of a Roll click: Feedback::PlaySoundEvent("Roll The Dice")
-//     through the SoundSystem to the player;
+//     through the SoundSystem to the player the game has, from its audio module;
 //   - a real click on the game window's Roll button (a new window each time,
 //     so every click rolls), all the way to the sound.
 //
@@ -36,6 +36,7 @@
 #include "app/game_window.h"
 #include "play/dice_random.h"
 #include "private_pulse.h"
+#include "sound/late_wave_player.h"
 #include "sound/qt_wave_player.h"
 #include "sound/sound_system.h"
 #include "sound/wave_file.h"
@@ -241,9 +242,15 @@ int main(int argc, char** argv) {
   fresh.clear();
   for (const Contender* c : {&paplayClick, &decoded, &firstPlay}) Report(*c, &paplayClick);
 
+  // The game's own way to its player: the audio module, loaded from beside the program.
+  LateWavePlayer gamePlayer;
+  if (!gamePlayer.LoadAudioModule()) {
+    std::printf("Roll sound: the audio module did not load: %s\n", qPrintable(gamePlayer.Problem()));
+    return 1;
+  }
   SoundSystem* soundSystem = nullptr;
   QuietFeedback feedback(soundSystem);
-  SoundSystem sounds(player, feedback, work.path());
+  SoundSystem sounds(gamePlayer, feedback, work.path());
   soundSystem = &sounds;
   sounds.Store().SetDefaultScheme(work.path());
   sounds.Store().SoundFile[0][static_cast<int>(SoundEvent::SndRollTheDice)] = roll;

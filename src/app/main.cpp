@@ -11,7 +11,7 @@
 #include "app/qt_feedback.h"
 #include "play/dice_random.h"
 #include "sound/default_sound_files.h"
-#include "sound/qt_wave_player.h"
+#include "sound/late_wave_player.h"
 #include "sound/sound_system.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   RemoveInterruptedSaves(workDir);
 
   QtFeedback feedback;
-  QtWavePlayer wavePlayer;
+  LateWavePlayer wavePlayer;
   SoundSystem sounds(wavePlayer, feedback, workDir);
   ClockRandom random;
   GameStart start(feedback, random, sounds, workDir);
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   std::optional<SoundEvent> heldSound;
   AfterFirstFrame afterFirstFrame([&] {
     EnsureDefaultSoundFiles(workDir);
+    wavePlayer.LoadAudioModule();
     start.FirstFrameShown();
     if (heldSound) sounds.PlaySoundEvent(*heldSound);
   }, &app);

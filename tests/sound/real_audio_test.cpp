@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "private_pulse.h"
+#include "sound/late_wave_player.h"
 #include "sound/qt_wave_player.h"
 #include "sound/wave_file.h"
 
@@ -74,13 +75,16 @@ protected:
 
   // Plays `path` (and then `then` after `gapMs`, when given) while recording; the recording.
   QString Record(const QString& path, const QString& then = QString(), int gapMs = 0) {
+    return RecordWith(m_player, path, then, gapMs);
+  }
+  QString RecordWith(WavePlayer& player, const QString& path, const QString& then = QString(), int gapMs = 0) {
     const QString recording = m_dir.filePath(QStringLiteral("rec.wav"));
     EXPECT_TRUE(s_pulse->StartRecording({QStringLiteral("--file-format=wav"), recording}));
     QTest::qWait(200);
-    m_player.PlayWaveFile(path);
+    player.PlayWaveFile(path);
     if (!then.isEmpty()) {
       QTest::qWait(gapMs);
-      m_player.PlayWaveFile(then);
+      player.PlayWaveFile(then);
     }
     QTest::qWait(2400);
     s_pulse->StopRecording();
@@ -104,6 +108,17 @@ TEST_F(RealAudio, DefaultSoundIsHeard) {
   const QString recording = Record(sound);
   EXPECT_GT(SoxRms(recording), 0.01);
   const std::optional<DecodedWave> heard = ReadWaveFile(recording);
+  const std::optional<DecodedWave> source = ReadWaveFile(sound);
+  ASSERT_TRUE(heard && source);
+  EXPECT_NEAR(AudibleSeconds(*heard), AudibleSeconds(*source), 0.03);
+}
+
+// The player the game has, from its audio module, is heard the same.
+TEST_F(RealAudio, AudioModuleIsHeard) {
+  LateWavePlayer player;
+  ASSERT_TRUE(player.LoadAudioModule()) << player.Problem().toStdString();
+  const QString sound = kSoundDir + QStringLiteral("/TPRollDice.wav");
+  const std::optional<DecodedWave> heard = ReadWaveFile(RecordWith(player, sound));
   const std::optional<DecodedWave> source = ReadWaveFile(sound);
   ASSERT_TRUE(heard && source);
   EXPECT_NEAR(AudibleSeconds(*heard), AudibleSeconds(*source), 0.03);

@@ -1,0 +1,159 @@
+// The audio output as the game gets it: a module loaded after the first
+// frame, from the program's own folder. Without it (missing or broken) the
+// game is silent, says why, and plays on. Run without a sound server.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <ostream>
+
+#include "sound/audio_module.h"
+#include "sound/late_wave_player.h"
+
+namespace {
+
+const QString kSoundDir = QStringLiteral(PENTARO_SOUND_DIR);
+const QString kModuleName = QLatin1String(kAudioModuleFileName);
+
+// Plays a few sounds, good and bad; each must come back at once.
+void PlayAFew(LateWavePlayer& player) {
+  for (const QString& path : {kSoundDir + QStringLiteral("/TPRollDice.wav"), QStringLiteral("None"),
+                              QString(), QStringLiteral("/dev/zero")}) {
+    QElapsedTimer clock;
+    clock.start();
+    player.PlayWaveFile(path);
+    // Generous: this guards against waiting on a server, not for speed.
+    EXPECT_LT(clock.elapsed(), 200) << path.toStdString();
+  }
+  QTest::qWait(50);  // let anything queued run; it must not crash either
+}
+
+struct BrokenModule {
+  const char* name;
+  // Puts the broken module at `path`.
+  std::function<bool(const QString& path)> make;
+};
+
+void PrintTo(const BrokenModule& module, std::ostream* out) { *out << module.name; }
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool CopyFake(const char* fake, const QString& path) {
+  return QFile::copy(QStringLiteral(PENTARO_FAKE_MODULE_DIR "/") + QLatin1String(fake), path);
+}
+
+const BrokenModule kBrokenModules[] = {
+    {"Missing", [](const QString&) { return true; }},
+    {"EmptyFile", [](const QString& path) { return WriteFile(path, {}); }},
+    {"TextFile", [](const QString& path) { return WriteFile(path, "not a library\n"); }},
+    {"TruncatedLibrary", [](const QString& path) {
+       QFile fake(QStringLiteral(PENTARO_FAKE_MODULE_DIR "/fake_audio_module_no_player.so"));
+       return fake.open(QIODevice::ReadOnly) && WriteFile(path, fake.read(200));
+     }},
+    {"Folder", [](const QString& path) { return QDir().mkdir(path); }},
+    {"Pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+    {"LibraryWithoutThePlayer", [](const QString& path) { return CopyFake("fake_audio_module_without_factory.so", path); }},
+    {"LibraryMakingNoPlayer", [](const QString& path) { return CopyFake("fake_audio_module_no_player.so", path); }},
+};
+
+class BrokenAudioModule : public ::testing::TestWithParam<BrokenModule> {};
+
+}  // namespace
+
+// A missing or broken module means silence with a reason, never a crash, a
+// hang or a player that claims to be there.
+TEST_P(BrokenAudioModule, GivesSilenceAndSaysWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(GetParam().make(dir.filePath(kModuleName)));
+  LateWavePlayer player(dir.path());
+  EXPECT_FALSE(player.LoadAudioModule());
+  EXPECT_FALSE(player.HasAudioOutput());
+  EXPECT_TRUE(player.Problem().contains(dir.path())) << player.Problem().toStdString();
+  PlayAFew(player);
+  EXPECT_FALSE(player.LoadAudioModule()) << "a second try must not be taken for success";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenAudioModule, ::testing::ValuesIn(kBrokenModules),
+                         [](const ::testing::TestParamInfo<BrokenModule>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The module built beside the program is found there whatever the working
+// directory (the game works in its data folder), and then plays.
+TEST(AudioModule, IsFoundNextToTheProgramFromAnyWorkingDirectory) {
+  QTemporaryDir elsewhere;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  LateWavePlayer player;
+  player.PlayWaveFile(kSoundDir + QStringLiteral("/TPRollDice.wav"));  // not loaded yet: silence
+  EXPECT_FALSE(player.HasAudioOutput());
+  const bool loaded = player.LoadAudioModule();
+  QDir::setCurrent(before);
+  EXPECT_TRUE(loaded) << player.Problem().toStdString();
+  EXPECT_TRUE(player.HasAudioOutput());
+  EXPECT_TRUE(player.Problem().isEmpty());
+  PlayAFew(player);
+}
+
+namespace {
+
+// The libraries the real game loads, from LD_DEBUG's list: its start in a
+// fresh data folder, ended by the start-time probe (`probe` as that takes it).
+class GameLibraries : public ::testing::Test {
+protected:
+  QString StartGame(const QString& probe) {
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TARVO_PENTARO_EXIT_AFTER_FIRST_FRAME"), probe);
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(m_elsewhere.path());
+    game.start(QStringLiteral(PENTARO_GAME_BINARY), {});
+    EXPECT_TRUE(game.waitForFinished(30000));
+    const QString log = QString::fromLocal8Bit(game.readAllStandardError());
+    // Without a list of the ordinary libraries the checks below would prove nothing.
+    EXPECT_TRUE(Loaded(log, QStringLiteral("libQt6Widgets"))) << "LD_DEBUG gave no list of libraries";
+    return log;
+  }
+
+  static bool Loaded(const QString& log, const QString& name) {
+    return log.contains(QRegularExpression(QStringLiteral("file=\\S*/?") + QRegularExpression::escape(name) +
+                                           QStringLiteral("[.-]")));
+  }
+
+  QTemporaryDir m_data;
+  QTemporaryDir m_elsewhere;
+};
+
+}  // namespace
+
+// Up to the first painted frame the game loads none of the audio libraries.
+TEST_F(GameLibraries, NoAudioLibraryBeforeTheFirstFrame) {
+  const QString log = StartGame(QStringLiteral("1"));
+  ASSERT_TRUE(log.contains(QStringLiteral("first-frame "))) << "the game did not paint its first frame";
+  for (const QString& name : {QStringLiteral("tarvo-pentaro-audio"), QStringLiteral("libQt6Multimedia"),
+                              QStringLiteral("libpulse"), QStringLiteral("libsndfile")})
+    EXPECT_FALSE(Loaded(log, name)) << name.toStdString() << " was loaded before the first frame";
+}
+
+// After it, the game loads its audio output, found beside the program.
+TEST_F(GameLibraries, AudioModuleLoadsOnceTheGameIsUp) {
+  const QString log = StartGame(QStringLiteral("settle"));
+  EXPECT_TRUE(Loaded(log, QStringLiteral("tarvo-pentaro-audio")));
+  EXPECT_TRUE(Loaded(log, QStringLiteral("libQt6Multimedia")));
+  EXPECT_FALSE(log.contains(QStringLiteral("No sound:"))) << log.toStdString();
+}
