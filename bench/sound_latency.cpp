@@ -1,10 +1,9 @@
-// How long from asking for a sound to its first sample at the speakers.
+// How long from asking for a sound to its first sample at the sink.
 //
 // A private PulseAudio with a null sink plays what QtWavePlayer sends, and
 // its monitor is recorded raw through a pipe. Every chunk of the recording is
-// stamped when it arrives; the earliest-arriving chunk of the seconds around
-// a play fixes when each recorded frame passed the sink (the recorder's own
-// least delay, a few ms, stays in the figures, so they slightly overstate). Each path is timed as
+// stamped when it arrives, and a play counts as heard when the chunk holding
+// its first loud frame arrives (see Report). Each path is timed as
 // the median of several plays, the paths taking turns with paplay playing
 // the same file, and each is printed with its ratio to paplay's figure:
 //   - paplay, the reference: a process that connects and writes the file;
@@ -58,14 +57,14 @@ public:
     QObject::connect(&recorder, &QProcess::readyReadStandardOutput, [this] { Read(); });
   }
 
-  // The time the first loud frame after `since` passed the sink, if any.
+  // When the chunk holding the first loud frame after `since` reached us, if any.
   std::optional<double> FirstLoudAfter(double since) {
     Read();
     const double offset = OffsetNear(since);
     const qint64 frames = static_cast<qint64>(m_left.size());
     const qint64 from = std::max<qint64>(0, static_cast<qint64>((since - offset) * kRate));
     for (qint64 f = from; f < frames; ++f)
-      if (std::abs(m_left[f]) > kLoud) return offset + static_cast<double>(f) / kRate;
+      if (std::abs(m_left[f]) > kLoud) return ArrivalOf(f);
     return std::nullopt;
   }
 
@@ -83,6 +82,12 @@ private:
       m_left.push_back(static_cast<qint16>(static_cast<quint8>(m_pending[i]) | m_pending[i + 1] << 8));
     m_pending.remove(0, whole);
     if (whole > 0) m_arrivals.push_back({now, static_cast<qint64>(m_left.size())});
+  }
+
+  double ArrivalOf(qint64 frame) const {
+    const auto chunk = std::upper_bound(m_arrivals.begin(), m_arrivals.end(), frame,
+                                        [](qint64 f, const Arrival& a) { return f < a.frames; });
+    return chunk == m_arrivals.end() ? m_arrivals.back().at : chunk->at;
   }
 
   // When frame 0 passed the sink, from the earliest-arriving chunk of the
@@ -129,7 +134,7 @@ private:
 };
 
 struct Series {
-  std::vector<double> latencyMs;
+  std::vector<double> latencyMs;  // asked -> the first loud frame reaches the recorder
   std::vector<double> callMs;
   int silent = 0;
 };
@@ -159,8 +164,7 @@ void MeasureInterleaved(Monitor& monitor, double onsetInFile, int gapMs,
       c->series.callMs.push_back(call.nsecsElapsed() / 1e6);
       QTest::qWait(300);
       c->finish();
-      const std::optional<double> heard = monitor.FirstLoudAfter(asked - 0.005);
-      if (heard)
+      if (const auto heard = monitor.FirstLoudAfter(asked - 0.005))
         c->series.latencyMs.push_back((*heard - asked - onsetInFile) * 1000.0);
       else
         ++c->series.silent;
@@ -168,6 +172,12 @@ void MeasureInterleaved(Monitor& monitor, double onsetInFile, int gapMs,
   }
 }
 
+// A play counts when the first loud frame reached our recorder: that holds
+// the recorder's own delay, the same for every contender, so the figures
+// overstate a little and the ratios lean towards 1. Not the frame's place in
+// the sink's stream: the null sink renders ahead, and a new stream makes it
+// render part of that again, so the monitor's frames run ahead of the clock
+// and a place-based figure can come out negative.
 void Report(const Contender& c, const Contender* reference) {
   const Series& s = c.series;
   std::vector<double> sorted = s.latencyMs;
