@@ -106,9 +106,14 @@ struct FolderCase {
 
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
-void MakeFolderNamed(const QString& path) {
-  QFile::remove(path);
-  QDir().mkdir(path);
+// Every file written, then one of them taken away or made a folder.
+std::function<void(const QString&)> EveryFileBut(const char* file, bool folderInstead) {
+  return [file, folderInstead](const QString& folder) {
+    WriteEveryFile(folder, QStringLiteral("Ann"));
+    const QString path = folder + QLatin1Char('/') + QLatin1String(file);
+    QFile::remove(path);
+    if (folderInstead) QDir().mkdir(path);
+  };
 }
 
 const FolderCase kFolders[] = {
@@ -117,42 +122,12 @@ const FolderCase kFolders[] = {
     {"EveryFileLongName",
      [](const QString& f) { WriteEveryFile(f, QStringLiteral("A name far longer than twenty-two")); }, true},
     {"EmptyFolder", [](const QString&) {}, false},
-    {"NoSettingsFile",
-     [](const QString& f) {
-       WriteEveryFile(f, QStringLiteral("Ann"));
-       QFile::remove(f + "/pentaro.ini");
-     },
-     false},
-    {"SettingsFileIsAFolder",
-     [](const QString& f) {
-       WriteEveryFile(f, QStringLiteral("Ann"));
-       MakeFolderNamed(f + "/pentaro.ini");
-     },
-     false},
-    {"NoScoresFile",
-     [](const QString& f) {
-       WriteEveryFile(f, QStringLiteral("Ann"));
-       QFile::remove(f + "/pentaroscores.dat");
-     },
-     false},
-    {"ScoresFileIsAFolder",
-     [](const QString& f) {
-       WriteEveryFile(f, QStringLiteral("Ann"));
-       MakeFolderNamed(f + "/pentaroscores.dat");
-     },
-     false},
-    {"NoSchemeFile",
-     [](const QString& f) {
-       WriteEveryFile(f, QStringLiteral("Ann"));
-       QFile::remove(f + "/sndschemes.txt");
-     },
-     false},
-    {"SchemeFileIsAFolder",
-     [](const QString& f) {
-       WriteEveryFile(f, QStringLiteral("Ann"));
-       MakeFolderNamed(f + "/sndschemes.txt");
-     },
-     false},
+    {"NoSettingsFile", EveryFileBut("pentaro.ini", false), false},
+    {"SettingsFileIsAFolder", EveryFileBut("pentaro.ini", true), false},
+    {"NoScoresFile", EveryFileBut("pentaroscores.dat", false), false},
+    {"ScoresFileIsAFolder", EveryFileBut("pentaroscores.dat", true), false},
+    {"NoSchemeFile", EveryFileBut("sndschemes.txt", false), false},
+    {"SchemeFileIsAFolder", EveryFileBut("sndschemes.txt", true), false},
 };
 
 class GameStartOrder : public ::testing::TestWithParam<FolderCase> {};
