@@ -1,5 +1,8 @@
 #include "app/game_start.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include <optional>
 
 #include "app/game_window.h"
@@ -44,6 +47,9 @@ void GameStart::Begin() {
 }
 
 void GameStart::FirstFrameShown() {
+  // From here on every window without one of its own shows the game's icon:
+  // the messages, and a welcome window opened on its own.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
   if (!m_windowPutOff) return;
   m_windowPutOff = false;
   BuildWindow();

@@ -479,8 +479,6 @@ void GameWindow::AdoptWelcomeWindow(WelcomeWindow* welcome) {
   m_welcome->setAttribute(Qt::WA_DeleteOnClose);
   connect(m_welcome, &WelcomeWindow::PlayerNameChanged, this, &GameWindow::OnPlayerNameChanged);
   connect(m_welcome, &WelcomeWindow::ToTheGame, this, &GameWindow::OnToTheGame);
-  // One opened on its own has no window to take the game's icon from.
-  if (!welcome->parentWidget()) welcome->setWindowIcon(windowIcon());
 }
 
 void GameWindow::OnPlayerNameChanged(const QString& name) {

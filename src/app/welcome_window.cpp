@@ -51,10 +51,14 @@ private:
   qsizetype m_acceptedLength = 0;
 };
 
-QPixmap LogoPicture(QSize size) {
-  const QImage built = LogoFromBytes(PreRenderedLogoBytes(), size);
-  if (!built.isNull()) return QPixmap::fromImage(built);
-  return RenderLogo(QStringLiteral(":/logo.svg"), size);
+QPixmap LogoPicture(QSize size, qreal devicePixelRatio) {
+  if (devicePixelRatio == 1.0) {
+    const QImage built = LogoFromBytes(PreRenderedLogoBytes(), size);
+    if (!built.isNull()) return QPixmap::fromImage(built);
+  }
+  QPixmap picture = RenderLogo(QStringLiteral(":/logo.svg"), (QSizeF(size) * devicePixelRatio).toSize());
+  picture.setDevicePixelRatio(devicePixelRatio);
+  return picture;
 }
 
 namespace {
@@ -94,7 +98,7 @@ void WelcomeWindow::BuildControls() {
   auto* logo = new QLabel(frame);
   logo->setObjectName(QStringLiteral("imgLogo"));
   logo->setGeometry(TwipRect(0, 0, 9855, 6225));
-  logo->setPixmap(LogoPicture(logo->size()));
+  logo->setPixmap(LogoPicture(logo->size(), logo->devicePixelRatioF()));
 
   auto* who = new QLabel(QStringLiteral("Hi there, what's your name?..."), frame);
   who->setObjectName(QStringLiteral("LblWhoYou"));
@@ -120,6 +124,7 @@ void WelcomeWindow::BuildControls() {
   m_txtPlayerName->setPalette(palette);
   m_validator = new NameBoxValidator(m_txtPlayerName);
   m_txtPlayerName->setValidator(m_validator);
+  connect(m_txtPlayerName, &QLineEdit::textEdited, this, [this] { m_nameEdited = true; });
   connect(m_txtPlayerName, &QLineEdit::textChanged, this, [this](const QString& text) {
     m_validator->SetAccepted(text);
     Q_EMIT PlayerNameChanged(PlayerNameFromBox(text));
@@ -158,6 +163,17 @@ void WelcomeWindow::Load(const QString& playerName) {
   m_txtPlayerName->setText(text);
   m_txtPlayerName->selectAll();
   m_txtPlayerName->setFocus();
+  m_nameEdited = false;
+}
+
+// Until the player changes it, the loaded name stays selected, so typing
+// replaces it. Another window opened over this one (the tip of the day at
+// start-up) can leave the box without its selection when it closes; the
+// invitation then fills the box, and what the player typed would be refused.
+void WelcomeWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_nameEdited)
+    m_txtPlayerName->selectAll();
 }
 
 void WelcomeWindow::Leave() {

@@ -28,8 +28,9 @@ inline constexpr int NameBoxTypedLimit = 12;
 QString PlayerNameFromBox(const QString& text);
 
 // The logo drawn once at the size it is shown, stretched to fill it: the
-// build's pre-rendered picture when it is that size, else drawn from the SVG.
-QPixmap LogoPicture(QSize size);
+// build's pre-rendered picture when it is that size on a screen of one
+// device pixel per pixel, else drawn from the SVG at the screen's pixels.
+QPixmap LogoPicture(QSize size, qreal devicePixelRatio = 1.0);
 
 class WelcomeWindow : public QDialog {
   Q_OBJECT
@@ -48,6 +49,7 @@ Q_SIGNALS:
   void ToTheGame();
 
 protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
@@ -57,6 +59,8 @@ private:
 
   Feedback& m_feedback;
   QLineEdit* m_txtPlayerName = nullptr;
+  // Whether the player has changed the box's text since it was loaded.
+  bool m_nameEdited = false;
   QPushButton* m_cmdLetsPlay = nullptr;
   NameBoxValidator* m_validator = nullptr;
   bool m_leaving = false;

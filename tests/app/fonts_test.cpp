@@ -23,7 +23,9 @@ TEST(GameFonts, BookFaceIsItsOwn) {
   const QFont book = GameFont(Face::BookSerif, 7.5, true);
   const QFont serif = GameFont(Face::Serif, 8.25, true);
   EXPECT_NE(Family(book), Family(serif));
-  EXPECT_TRUE(book.families().contains(QFontInfo(book).family())) << Family(book);
+  // A family two foundries install comes back named with its foundry, "P052 [urw]".
+  const QString family = QFontInfo(book).family().section(QStringLiteral(" ["), 0, 0);
+  EXPECT_TRUE(book.families().contains(family)) << Family(book);
 }
 
 // A desktop font that comes out fixed-pitch gives way to the game's sans

@@ -173,6 +173,7 @@ TEST(GameStart, AFirstFrameDuringTheWindowsMessagesBuildsNoSecondWindow) {
   start.Begin();
   start.FirstFrameShown();
   EXPECT_EQ(run.feedback.messages.size(), 3);
+  EXPECT_FALSE(QApplication::windowIcon().isNull()) << "the messages show the game's icon";
   int windows = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<GameWindow*>(w) != nullptr;
   EXPECT_EQ(windows, 1);

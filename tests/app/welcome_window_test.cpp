@@ -183,6 +183,35 @@ TEST_F(WelcomeWindowTest, EnterLeavesEscapeStays) {
   EXPECT_EQ(window.game().PlayerName, QStringLiteral("Ida"));
 }
 
+// Makes the window the active one, as the desktop does when the window over it closes.
+void Activate(QWidget* window) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// A window over it (the tip of the day) and gone again: the name loaded is
+// still selected, so typing replaces it; once the player has changed the
+// name, it is left as the player left it.
+TEST_F(WelcomeWindowTest, LoadedNameStaysSelectedUntilChanged) {
+  WelcomeWindow* welcome = Welcome();
+  QWidget over;
+  over.show();
+  Activate(&over);
+  NameBox()->deselect();  // what a window closing over it can leave
+  over.hide();
+  Activate(welcome);
+  EXPECT_EQ(NameBox()->selectedText(), QStringLiteral("Enter Your Name"));
+  Type(NameBox(), QStringLiteral("Fay"));
+  EXPECT_EQ(NameBox()->text(), QStringLiteral("Fay"));
+  NameBox()->setCursorPosition(1);
+  over.show();
+  Activate(&over);
+  over.hide();
+  Activate(welcome);
+  EXPECT_EQ(NameBox()->selectedText(), QString());
+  EXPECT_EQ(NameBox()->cursorPosition(), 1);
+}
+
 TEST_F(WelcomeWindowTest, ClosingItCountsAsToTheGame) {
   Welcome()->close();
   EXPECT_EQ(Welcome(), nullptr);
@@ -213,24 +242,30 @@ TEST_F(LogoTest, PreRenderedPictureIsTheSvgsOwn) {
 struct LogoSizeCase {
   const char* name;
   QSize size;
+  qreal pixelRatio = 1.0;
 };
 
 void PrintTo(const LogoSizeCase& c, std::ostream* os) { *os << c.name; }
 
 class LogoSizes : public LogoTest, public ::testing::WithParamInterface<LogoSizeCase> {};
 
-// At any other size (another dpi) the logo is drawn from the SVG, not left black.
+// At any other size (another dpi) the logo is drawn from the SVG, not left
+// black; on a screen of more device pixels than pixels, at the screen's pixels.
 TEST_P(LogoSizes, AreDrawnFromTheSvg) {
-  const QSize size = GetParam().size;
-  const QImage logo = LogoPicture(size).toImage();
-  ASSERT_EQ(logo.size(), size);
+  const auto [name, size, ratio] = GetParam();
+  const QPixmap picture = LogoPicture(size, ratio);
+  EXPECT_EQ(picture.deviceIndependentSize().toSize(), size);
+  const QImage logo = picture.toImage();
+  ASSERT_EQ(logo.size(), (QSizeF(size) * ratio).toSize());
   ExpectLogoColours(logo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogoSizes,
     ::testing::Values(LogoSizeCase{"At120Dpi", QSize(821, 519)}, LogoSizeCase{"At144Dpi", QSize(986, 623)},
-                      LogoSizeCase{"OnePixelTaller", QSize(657, 416)}, LogoSizeCase{"Halved", QSize(329, 208)}),
+                      LogoSizeCase{"OnePixelTaller", QSize(657, 416)}, LogoSizeCase{"Halved", QSize(329, 208)},
+                      LogoSizeCase{"ScaledBy1Point5", QSize(657, 415), 1.5},
+                      LogoSizeCase{"ScaledBy2", QSize(657, 415), 2.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamageCase {
