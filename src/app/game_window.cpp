@@ -322,11 +322,16 @@ void GameWindow::ApplyLayout() {
   // frmLowerTotals overlaps the foot of the tall frames by a few twips: it
   // lies under them, and they show only down to their last row, so that the
   // borders of that row and of the lower totals both show.
+  // The mask comes before the new height: a resize repaints a frame with its
+  // boxes only inside the mask in force, and widening a mask afterwards
+  // repaints the bare frame, leaving the rows it uncovers undrawn until
+  // their text changes.
   const QRect lastRow = m_lblStoredResult[m_game.rules().LastRow]->geometry();
+  const int frameHeight = Twips(l.tallFrameHeight);
   for (QFrame* frame : {m_frmScoreDescription, m_frmScoreCol[0], m_frmScoreCol[1],
                         m_frmScoreCol[2], m_frmPrompt}) {
-    frame->resize(frame->width(), Twips(l.tallFrameHeight));
-    frame->setMask(QRect(0, 0, frame->width(), std::min(frame->height(), lastRow.bottom() + 1)));
+    frame->setMask(QRect(0, 0, frame->width(), std::min(frameHeight, lastRow.bottom() + 1)));
+    frame->resize(frame->width(), frameHeight);
   }
   m_frmLowerTotals->stackUnder(m_frmScoreDescription);
   PlaceOrHide(m_frmScoreCol[1], l.scoreCol2Left, 120);

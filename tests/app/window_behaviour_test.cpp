@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,50 +112,93 @@ TEST_F(WindowKeys, FirstRollAfterScoringLeavesNoButtonFocused) {
 
 // --- Frames ---------------------------------------------------------------------
 
+// The variants chosen in turn from Options > Change Variant, starting from
+// the Classic sheet the window opens with.
 struct BorderCase {
-  const char* name;
-  int variant;
-  int lastRow;
+  std::vector<int> variants;
 };
 
-void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
+std::string CaseName(const BorderCase& c) {
+  QStringList names;
+  for (int v : c.variants) names << VariantCaption(static_cast<GameVariant>(v)).remove(QLatin1Char(' '));
+  return names.join(QStringLiteral("To")).toStdString();
+}
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << CaseName(c); }
+
+// Each variant as the first one chosen, every change between two variants,
+// and the way back to a sheet drawn before, whose rows keep their texts.
+std::vector<BorderCase> VariantChanges() {
+  std::vector<BorderCase> cases;
+  for (int v = 0; v < VariantCount; ++v) cases.push_back({{v}});
+  for (int from = 1; from < VariantCount; ++from)
+    for (int to = 0; to < VariantCount; ++to)
+      if (to != from) cases.push_back({{from, to}});
+  cases.push_back({{2, 0, 2}});
+  cases.push_back({{3, 1, 3}});
+  return cases;
+}
 
 class SheetBorders : public WindowBehaviour, public ::testing::WithParamInterface<BorderCase> {
 protected:
-  // The line of pixels `row` of a label, as drawn in the whole window and as the label alone draws it.
-  void ExpectLineShows(const QImage& shot, const QString& name, bool bottom) {
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  // The window as it was last painted on screen; window.grab() would paint
+  // it afresh and hide a part that a change of variant left undrawn.
+  QImage OnScreen() {
+    QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+  }
+  // Every pixel of a label, as drawn in the whole window and as the label
+  // alone draws it; where another label lies over it (the row above "Total
+  // Upper"), that one draws. A frame over it counts as hiding it.
+  void ExpectDrawnWhole(const QImage& shot, const QString& name) {
     QWidget* label = Child(name);
     const QImage alone = label->grab().toImage();
-    const int y = bottom ? label->height() - 1 : 0;
     int differing = 0;
-    for (int x = 0; x < label->width(); ++x) {
-      const QPoint at = label->mapTo(&window, QPoint(x, y));
-      if (shot.pixelColor(at) != alone.pixelColor(x, y)) ++differing;
+    QStringList lines;
+    for (int y = 0; y < label->height(); ++y) {
+      int inLine = 0;
+      for (int x = 0; x < label->width(); ++x) {
+        const QPoint at = label->mapTo(&window, QPoint(x, y));
+        QWidget* top = window.childAt(at);
+        if (top != label && qobject_cast<QLabel*>(top)) continue;
+        if (shot.pixelColor(at) != alone.pixelColor(x, y)) ++inLine;
+      }
+      if (inLine > 0) lines << QString::number(y);
+      differing += inLine;
     }
-    EXPECT_EQ(differing, 0) << name.toStdString() << (bottom ? " bottom" : " top") << " border hidden";
+    EXPECT_EQ(differing, 0) << name.toStdString() << " not drawn in its lines " << lines.join(",").toStdString()
+                            << " of 0.." << label->height() - 1;
   }
 };
 
-// The last row's boxes keep their bottom border, and the lower totals their top one.
+// Every row in play is drawn whole (its caption, its boxes and its prompt
+// cell), the last row with its bottom border, and the lower totals with
+// their top one.
 TEST_P(SheetBorders, EveryBoxBorderShows) {
-  const BorderCase& c = GetParam();
-  ChooseVariant(c.variant);
-  const QImage shot = window.grab().toImage();
-  ASSERT_EQ(shot.devicePixelRatio(), 1.0);
-  const int columns = c.variant % 2 == 1 ? 3 : 1;
-  ExpectLineShows(shot, QStringLiteral("lblScoreValue(%1)").arg(c.lastRow), true);
-  for (int col = 0; col < columns; ++col) {
-    ExpectLineShows(shot, QStringLiteral("lblStoredResult(%1)").arg(c.lastRow + 20 * col), true);
-    ExpectLineShows(shot, QStringLiteral("lblTtlLowerScore(%1)").arg(col), false);
+  QImage shot;
+  for (int v : GetParam().variants) {
+    ChooseVariant(v);
+    shot = OnScreen();  // each sheet on screen before the next choice
   }
+  const auto variant = static_cast<GameVariant>(GetParam().variants.back());
+  const int lastRow = IsSixDice(variant) ? 19 : 12;
+  const int columns = IsTriple(variant) ? 3 : 1;
+  ASSERT_EQ(shot.devicePixelRatio(), 1.0);
+  for (int row = 0; row <= lastRow; ++row) {
+    ExpectDrawnWhole(shot, QStringLiteral("lblScoreValue(%1)").arg(row));
+    ExpectDrawnWhole(shot, QStringLiteral("lblPrompt(%1)").arg(row));
+    for (int col = 0; col < columns; ++col)
+      ExpectDrawnWhole(shot, QStringLiteral("lblStoredResult(%1)").arg(row + 20 * col));
+  }
+  for (int col = 0; col < columns; ++col) ExpectDrawnWhole(shot, QStringLiteral("lblTtlLowerScore(%1)").arg(col));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllVariants, SheetBorders,
-                         ::testing::Values(BorderCase{"ClassicSingle", 0, 12},
-                                           BorderCase{"ClassicTriple", 1, 12},
-                                           BorderCase{"SixDiceSingle", 2, 19},
-                                           BorderCase{"SixDiceTriple", 3, 19}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(VariantChanges, SheetBorders, ::testing::ValuesIn(VariantChanges()),
+                         [](const auto& info) { return CaseName(info.param); });
 
 // --- Client area ----------------------------------------------------------------
 
