@@ -52,7 +52,7 @@ void SoundSystem::PlayResolved(const QString& path) {
 }
 
 void SoundSystem::LoadSoundSchemes(bool useDefaults) {
-  const DataFileRead read = useDefaults ? DataFileRead{} : ReadDataFile(SchemeFilePath(), MaxSchemeFileBytes);
+  const DataFileRead read = useDefaults ? DataFileRead{} : ReadSchemeFile();
   if (read.status != ReadStatus::Missing) {
     if (read.status == ReadStatus::Ok) {
       ParseSchemeFile(read);
@@ -80,9 +80,9 @@ void SoundSystem::LoadSoundSchemes(bool useDefaults) {
   SaveSoundSchemes();
 }
 
-bool SoundSystem::SchemeFileReadsCleanly() const {
-  return ReadDataFile(SchemeFilePath(), MaxSchemeFileBytes).status == ReadStatus::Ok;
-}
+DataFileRead SoundSystem::ReadSchemeFile() const { return ReadDataFile(SchemeFilePath(), MaxSchemeFileBytes); }
+
+bool SoundSystem::SchemeFileReadsCleanly() const { return ReadSchemeFile().status == ReadStatus::Ok; }
 
 void SoundSystem::ParseSchemeFile(const DataFileRead& read) {
   QByteArray text = read.bytes;

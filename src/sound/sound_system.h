@@ -82,6 +82,7 @@ Q_SIGNALS:
 
 private:
   void PlayResolved(const QString& path);
+  DataFileRead ReadSchemeFile() const;
   void ParseSchemeFile(const DataFileRead& read);
   void ReportSaveFailure();
 

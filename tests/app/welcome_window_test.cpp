@@ -189,25 +189,27 @@ void Activate(QWidget* window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
+// Another window opens over `window`, `meanwhile` happens, and it closes again.
+void CoverAndUncover(QWidget* window, const std::function<void()>& meanwhile = [] {}) {
+  QWidget over;
+  over.show();
+  Activate(&over);
+  meanwhile();
+  over.hide();
+  Activate(window);
+}
+
 // A window over it (the tip of the day) and gone again: the name loaded is
 // still selected, so typing replaces it; once the player has changed the
 // name, it is left as the player left it.
 TEST_F(WelcomeWindowTest, LoadedNameStaysSelectedUntilChanged) {
   WelcomeWindow* welcome = Welcome();
-  QWidget over;
-  over.show();
-  Activate(&over);
-  NameBox()->deselect();  // what a window closing over it can leave
-  over.hide();
-  Activate(welcome);
+  CoverAndUncover(welcome, [this] { NameBox()->deselect(); });  // what a window closing over it can leave
   EXPECT_EQ(NameBox()->selectedText(), QStringLiteral("Enter Your Name"));
   Type(NameBox(), QStringLiteral("Fay"));
   EXPECT_EQ(NameBox()->text(), QStringLiteral("Fay"));
   NameBox()->setCursorPosition(1);
-  over.show();
-  Activate(&over);
-  over.hide();
-  Activate(welcome);
+  CoverAndUncover(welcome);
   EXPECT_EQ(NameBox()->selectedText(), QString());
   EXPECT_EQ(NameBox()->cursorPosition(), 1);
 }
