@@ -1,7 +1,7 @@
 // A Feedback for timing runs: no sound, no message box, every question answered Yes.
 #pragma once
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 
 class SilentFeedback : public Feedback {
 public:

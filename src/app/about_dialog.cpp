@@ -6,10 +6,10 @@
 #include <QIcon>
 
 #include "app/app_version.h"
-#include "app/feedback.h"
-#include "app/fonts.h"
+#include "shared/feedback.h"
+#include "widgets/fonts.h"
 #include "app/system_info.h"
-#include "app/twips.h"
+#include "widgets/twips.h"
 
 namespace {
 constexpr int InnerWidth = 5700;

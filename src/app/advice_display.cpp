@@ -8,7 +8,7 @@
 #include "app/click_label.h"
 #include "app/window_captions.h"
 #include "play/dice_widget.h"
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 
 namespace {
 // The file reads as an INI file: "[Advice]" and "Shown=true" or "Shown=false".

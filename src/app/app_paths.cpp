@@ -5,7 +5,7 @@
 
 #include "app/advice_display.h"
 #include "honour/honour_store.h"
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 #include "sound/sound_scheme_store.h"
 
 QString GameDataDirectory() {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "app/tip_sequence.h"
 #include "app/option_captions.h"
 #include "honour/honour_store.h"

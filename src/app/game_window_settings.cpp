@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/game_window.h"
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "settings/window_place.h"
 #include "sound/sound_system.h"
 

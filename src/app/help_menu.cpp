@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "app/about_dialog.h"
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "app/help_window.h"
 #include "app/shipped_files.h"
 #include "app/tip_dialog.h"

@@ -9,9 +9,9 @@
 
 #include <optional>
 
-#include "app/feedback.h"
-#include "app/fonts.h"
-#include "settings/file_store.h"
+#include "shared/feedback.h"
+#include "widgets/fonts.h"
+#include "shared/file_store.h"
 
 namespace {
 // The help and its pictures are a few hundred kilobytes at most.

@@ -6,7 +6,7 @@
 #include "app/after_first_frame.h"
 #include "app/app_paths.h"
 #include "app/first_frame_exit.h"
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 #include "app/game_start.h"
 #include "app/qt_feedback.h"
 #include "play/dice_random.h"

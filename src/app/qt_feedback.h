@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 
 class QtFeedback : public Feedback {
 public:

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 
 namespace {
 // Desktop programs that show the machine's hardware and system, best first.

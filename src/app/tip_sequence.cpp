@@ -1,24 +1,15 @@
 #include "app/tip_sequence.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <optional>
 
 #include "play/dice_random.h"
-#include "settings/file_store.h"
+#include "shared/file_store.h"
+#include "shared/text_decoding.h"
 
 namespace {
 // Thousands of tips fit; a huge or binary file is never read whole.
 constexpr qint64 MaxTipFileBytes = 256 * 1024;
-
-// Tips are written as UTF-8; a file from an 8-bit code page still reads,
-// byte for byte, as Latin-1.
-QString DecodeText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
 
 // Lines end in CR LF, LF or a lone CR; a break at the very end starts no tip.
 QStringList SplitLines(QString text) {
@@ -59,7 +50,7 @@ QString TipSequence::Open(const QString& path, bool randomOrder) {
 bool TipSequence::LoadTips(const QString& path, bool randomOrder) {
   const std::optional<QByteArray> bytes = ReadTipFile(path);
   if (!bytes) return false;
-  m_tipList = SplitLines(DecodeText(*bytes));
+  m_tipList = SplitLines(DecodeText(WithoutByteOrderMark(*bytes)));
   NextTip(randomOrder);
   return true;
 }

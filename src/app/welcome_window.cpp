@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "app/feedback.h"
-#include "app/fonts.h"
-#include "app/twips.h"
+#include "shared/feedback.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 #include "app/welcome_logo.h"
 
 namespace {

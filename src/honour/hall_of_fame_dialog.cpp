@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/dialog_buttons.h"
-#include "app/fonts.h"
-#include "app/twips.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 
 namespace {
 // The design's window holds its controls with this client area.

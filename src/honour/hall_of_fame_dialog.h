@@ -14,7 +14,7 @@
 #include <array>
 #include <functional>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "honour/honour_store.h"
 #include "scoring/rules.h"
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringDecoder>
 
-#include "settings/file_store.h"
+#include "shared/file_store.h"
+#include "shared/text_decoding.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,15 +20,6 @@ constexpr char Separator = '~';
 constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
-// Names and dates are written as UTF-8; a file from an older 8-bit code page
-// still reads, byte for byte, as Latin-1.
-QString DecodeText(const QByteArray& bytes) {
-  // A name may begin with U+FEFF like any other letter: keep it.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
 
 // Decimal digits with an optional sign and blanks around; anything else is no
 // score. Beyond the 16-bit range the score is clamped rather than wrapped.

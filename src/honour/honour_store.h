@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "scoring/rules.h"
 
 enum class HonourPeriod { AllTime = 0, Daily = 1, Session = 2 };

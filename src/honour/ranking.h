@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "honour/honour_store.h"
 #include "scoring/rules.h"
 

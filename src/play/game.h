@@ -26,7 +26,7 @@
 
 #include <array>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "play/dice_random.h"
 #include "play/game_state.h"
 #include "scoring/evaluation.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "scoring/evaluation.h"
 #include "scoring/rules.h"
 #include "scoring/score_sheet.h"

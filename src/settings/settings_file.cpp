@@ -1,7 +1,8 @@
 #include "settings/settings_file.h"
 
 #include <QList>
-#include <QStringDecoder>
+
+#include "shared/text_decoding.h"
 
 #include <cmath>
 #include <limits>
@@ -9,14 +10,6 @@
 namespace {
 constexpr int VariantCountInFile = 4;
 constexpr int LastWindowState = 2;
-
-QString DecodeSettingsText(QByteArray bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  return QString::fromLatin1(bytes);
-}
 
 // Characters counted as the player sees them, so a name is never cut inside
 // a character that takes two UTF-16 units.
@@ -107,7 +100,7 @@ double ValueOfText(const QString& text) {
 
 SettingsLines SplitSettingsText(const QByteArray& bytes) {
   SettingsLines lines;
-  const QString text = DecodeSettingsText(bytes);
+  const QString text = DecodeText(WithoutByteOrderMark(bytes));
   qsizetype start = 0;
   for (int n = 0; n < SettingsReadLineCount && start < text.size(); ++n) {
     qsizetype end = start;

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 
 namespace {
 QString MissingMessage() { return QStringLiteral("Pentaro.ini file not found - defaults being loaded"); }

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 

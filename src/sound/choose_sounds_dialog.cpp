@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "app/dialog_buttons.h"
-#include "app/fonts.h"
-#include "app/twips.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 #include "sound/sound_path_resolver.h"
 #include "sound/sound_system.h"
 

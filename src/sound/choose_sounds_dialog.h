@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 #include "sound/sound_scheme_editor.h"
 
 class QComboBox;

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "sound/sound_event.h"
+#include "shared/sound_event.h"
 #include "sound/sound_scheme_store.h"
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 #include "sound/wave_file.h"
 
 namespace {

@@ -21,8 +21,8 @@
 
 #include <array>
 
-#include "app/feedback.h"
-#include "sound/sound_event.h"
+#include "shared/feedback.h"
+#include "shared/sound_event.h"
 #include "sound/sound_scheme_store.h"
 
 class SoundSystem;

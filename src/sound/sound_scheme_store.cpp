@@ -1,8 +1,8 @@
 #include "sound/sound_scheme_store.h"
 
-#include <QStringDecoder>
-
 #include <optional>
+
+#include "shared/text_decoding.h"
 
 namespace {
 
@@ -38,16 +38,9 @@ QString FittedLatin1(const QByteArray& bytes) {
 
 // Written as UTF-8; a hand-edited line in an older 8-bit code page still reads.
 QString DecodeLine(const QByteArray& bytes, bool cut) {
-  const auto asUtf8 = [](const QByteArray& b) -> std::optional<QString> {
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(b);
-    if (utf8.hasError()) return std::nullopt;
-    return text;
-  };
-  if (std::optional<QString> text = asUtf8(bytes)) return *text;
+  if (std::optional<QString> text = DecodeUtf8(bytes)) return *text;
   if (cut)
-    if (std::optional<QString> text = asUtf8(WithoutCutCharacter(bytes))) return *text;
+    if (std::optional<QString> text = DecodeUtf8(WithoutCutCharacter(bytes))) return *text;
   return FittedLatin1(bytes);
 }
 

@@ -32,7 +32,7 @@
 
 #include <array>
 
-#include "sound/sound_event.h"
+#include "shared/sound_event.h"
 
 inline constexpr int SchemeSlotCount = 10;
 inline constexpr int MaxSchemeItems = 211;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/feedback.h"
-#include "settings/file_store.h"
-#include "sound/sound_event.h"
+#include "shared/feedback.h"
+#include "shared/file_store.h"
+#include "shared/sound_event.h"
 #include "sound/sound_path_resolver.h"
 #include "sound/sound_scheme_store.h"
 #include "sound/wave_player.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "app/welcome_window.h"
 #include "recording_wave_player.h"
 #include "scripted_random.h"
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 #include "settings/settings_store.h"
 #include "sound/sound_system.h"
 #include "started_window.h"

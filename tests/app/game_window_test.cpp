@@ -15,7 +15,7 @@
 #include <ostream>
 
 #include "app/game_window.h"
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "play/dice_widget.h"
 #include "sound/sound_system.h"
 #include "recording_feedback.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "started_window.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/game_window.h"
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "app/welcome_window.h"
 #include "recording_wave_player.h"
 #include "scripted_random.h"

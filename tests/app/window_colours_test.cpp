@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_window.h"
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "sound/sound_system.h"
 #include "recording_feedback.h"
 #include "recording_wave_player.h"

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "app/game_window.h"
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "settings/settings_file.h"
 #include "sound/sound_system.h"
 #include "full_disk.h"

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "honour/hall_of_fame_dialog.h"
 #include "recording_feedback.h"
 

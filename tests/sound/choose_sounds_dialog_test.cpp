@@ -20,7 +20,7 @@
 
 #include <memory>
 
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "recording_feedback.h"
 #include "recording_wave_player.h"
 #include "sound/choose_sounds_dialog.h"

@@ -13,7 +13,7 @@
 
 #include "full_disk.h"
 #include "sound/default_sound_files.h"
-#include "sound/sound_event.h"
+#include "shared/sound_event.h"
 #include "sound/wave_file.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/sound_event.h"
+#include "shared/sound_event.h"
 
 inline QByteArray ReadAll(const QString& path) {
   QFile file(path);

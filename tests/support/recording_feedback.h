@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/feedback.h"
+#include "shared/feedback.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

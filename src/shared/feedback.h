@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "sound/sound_event.h"
+#include "shared/sound_event.h"
 
 enum class Answer { Yes, No, Cancel };
 enum class QuestionButtons { YesNo, YesNoCancel };

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/fonts.h"
+#include "widgets/fonts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "full_disk.h"
-#include "settings/file_store.h"
+#include "shared/file_store.h"
 
 namespace {
 

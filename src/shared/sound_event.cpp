@@ -1,4 +1,4 @@
-#include "sound/sound_event.h"
+#include "shared/sound_event.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 
 #include <QPushButton>
 
