@@ -41,11 +41,6 @@ QString OptionCaption(OptionCommand command, CaptionSource source, bool on) {
       text = on == kDefaultOn.at(index) ? c.defaults : (on ? c.applyOn : c.applyOff);
       break;
     case CaptionSource::OwnClick: text = on ? c.clickOn : c.clickOff; break;
-    case CaptionSource::TipDialog:
-      if (command == OptionCommand::Tips) return on ? QStringLiteral("Turn Tips &Off")
-                                                   : QStringLiteral("Turn Tips &On");
-      text = on ? c.clickOn : c.clickOff;
-      break;
   }
   return QString::fromLatin1(text);
 }

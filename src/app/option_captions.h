@@ -1,6 +1,7 @@
 // The captions of the five option commands of the menus. A caption always
 // offers the opposite of the state in force, but its wording (and access key)
-// depends on what set it last.
+// depends on what set it last. (The tip window's check box words the tips
+// command its own way; the help menu sets that caption itself.)
 #pragma once
 
 #include <QString>
@@ -12,7 +13,6 @@ enum class CaptionSource {
   ApplySettings,  // the settings file was applied
   Defaults,       // the default settings were loaded
   OwnClick,       // the command itself was chosen
-  TipDialog,      // the tip window's check box (start-up tips only)
 };
 
 // `on` is the state in force after the change; ignored for Initial.

@@ -373,7 +373,6 @@ void ChooseSoundsDialog::Finish() {
 
 void ChooseSoundsDialog::closeEvent(QCloseEvent* event) {
   DeliverRowClick();
-  m_editor.CloseBox();
   if (m_gameWindow) m_gameWindow->setEnabled(true);
   done(QDialog::Accepted);
   event->accept();

@@ -6,8 +6,9 @@
 // Protocol, one object per opening of the window:
 //   1. Open(soundFilesShown) once the window stands;
 //   2. the handlers below as the player acts, in any order;
-//   3. one of SaveAndClose(), Close(), Cancel() or CloseBox(), after which
-//      the window closes.
+//   3. one of SaveAndClose(), Close() or Cancel(), after which the window
+//      closes; the window's close box calls none of them, since it keeps the
+//      changes for the run as Close() does, only without the warning.
 // The window renders Ticks() after TicksRefreshed(), BoxEntries() and
 // BoxText() after BoxChanged(), and ChosenFile() of SelectedEvent() after
 // every row click and file double-click. TicksRefreshed() is emitted while
@@ -63,8 +64,6 @@ public:
   void Close();
   // Puts back the store, the menu and the current scheme as at Open().
   void Cancel();
-  // The window's close box: Close() without the warning.
-  void CloseBox() {}
 
   int EditedScheme() const { return m_editedScheme; }
   SoundEvent SelectedEvent() const { return m_selectedEvent; }

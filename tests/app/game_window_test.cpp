@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "app/game_window.h"
 #include "widgets/twips.h"
@@ -205,6 +206,52 @@ TEST_F(GameWindowTest, ClickingRollPlaysATurn) {
             QStringLiteral("63 more needed to score bonus!"));
   EXPECT_EQ(Label("lblRollNumber")->text(), QStringLiteral("3"));
 }
+
+struct TripleTooltipCase {
+  const char* name;
+  int variant;
+  int alike;  // dice of the row's face in each upper turn of the middle column
+  std::vector<int> rightColumnSixes;  // the one roll scored in the right column's Six's
+  const char* tooltips[3];
+};
+
+void PrintTo(const TripleTooltipCase& c, std::ostream* os) { *os << c.name; }
+
+class TripleBonusTooltips : public GameWindowTest, public ::testing::WithParamInterface<TripleTooltipCase> {};
+
+// With the middle column's bonus earned, the right one part way and the left
+// one untouched, each column's bonus tooltip tells of that column alone.
+TEST_P(TripleBonusTooltips, EachColumnSpeaksOfItsOwnBonus) {
+  const TripleTooltipCase& c = GetParam();
+  ChooseVariant(c.variant);
+  AnimationOff();
+  const int dice = window.game().LastDie() + 1;
+  auto turn = [&](const std::vector<int>& faces, int box) {
+    for (int face : faces) random.faces.push_back(face);
+    QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
+    QTest::mouseClick(Label(QStringLiteral("lblStoredResult(%1)").arg(box)), Qt::LeftButton);
+  };
+  for (int face = 1; face <= 6; ++face) {
+    std::vector<int> faces(c.alike, face);
+    faces.resize(dice, face % 6 + 1);
+    turn(faces, 20 + face - 1);
+  }
+  turn(c.rightColumnSixes, 40 + 5);
+  ASSERT_FALSE(Label("lblTtlUpperBonus(1)")->text().isEmpty()) << "the middle column earned its bonus";
+  for (int col = 0; col < 3; ++col)
+    EXPECT_EQ(Label(QStringLiteral("lblTtlUpperBonus(%1)").arg(col))->toolTip(), QLatin1String(c.tooltips[col]))
+        << "column " << col;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, TripleBonusTooltips,
+    ::testing::Values(TripleTooltipCase{"ClassicTriple", 1, 3, {6, 6, 6, 6, 1},
+                                        {"63 more needed to score bonus!", "Bonus Scored",
+                                         "39 more needed to score bonus!"}},
+                      TripleTooltipCase{"SixDiceTriple", 3, 4, {6, 6, 6, 6, 6, 1},
+                                        {"84 more needed to score bonus!", "Bonus Scored",
+                                         "54 more needed to score bonus!"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Holding every die and rolling is refused with a message.
 TEST_F(GameWindowTest, AllHeldRollIsRefused) {

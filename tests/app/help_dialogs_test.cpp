@@ -187,7 +187,12 @@ TEST_F(AboutDialogTest, NameVersionAndCredits) {
   ASSERT_EQ(credits.size(), 5);
   EXPECT_EQ(credits[0], QStringLiteral("Tarvo Pentaro"));
   EXPECT_TRUE(credits[3].isEmpty());
-  EXPECT_FALSE(Label("lblDisclaimer")->text().isEmpty());
+  QLabel* contact = Label("lblDisclaimer");
+  EXPECT_EQ(contact->text(), QStringLiteral("Ideas, questions or a score worth bragging about? Write to the "
+                                            "author, and find the Pentaro Workshop's other games on its web site."));
+  const QRect needed = contact->fontMetrics().boundingRect(
+      QRect(0, 0, contact->width(), 10000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, contact->text());
+  EXPECT_LE(needed.height(), contact->height()) << "the whole sentence shows";
   EXPECT_EQ(about.findChild<QPushButton*>("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
   EXPECT_TRUE(about.findChild<QPushButton*>("cmdOK")->isDefault());
   EXPECT_FALSE(about.isModal());

@@ -301,8 +301,6 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"TipsDefaults", OC::Tips, CS::Defaults, true, "Turn Tips &Off"},
         CaptionCase{"TipsClickedOn", OC::Tips, CS::OwnClick, true, "Turn &Tips Off"},
         CaptionCase{"TipsClickedOff", OC::Tips, CS::OwnClick, false, "Turn &Tips On"},
-        CaptionCase{"TipsCheckBoxOn", OC::Tips, CS::TipDialog, true, "Turn Tips &Off"},
-        CaptionCase{"TipsCheckBoxOff", OC::Tips, CS::TipDialog, false, "Turn Tips &On"},
         CaptionCase{"TipOrderInitially", OC::TipOrder, CS::Initial, false, "Make Tips &Random"},
         CaptionCase{"TipOrderAppliedOn", OC::TipOrder, CS::ApplySettings, true, "Make Tips &Sequential"},
         CaptionCase{"TipOrderAppliedOff", OC::TipOrder, CS::ApplySettings, false, "Make Tips &Random"},

@@ -1,11 +1,14 @@
 // The Oops button and the hidden fudge in the real window, by mouse and keyboard.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "window_fixture.h"
 
@@ -111,6 +114,56 @@ TEST_F(UndoAndFudgeWindow, EndOfGameMessageStandsOverTheFinishedSheet) {
   EXPECT_EQ(total, Child("lblProgScore")->text());
   EXPECT_FALSE(rollEnabled);
 }
+
+struct RankingCase {
+  const char* name;
+  bool fudgeFirstRoll;  // on for the first roll, off again for every later one
+  bool ranked;
+};
+
+void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
+
+class FudgeAndRanking : public UndoAndFudgeWindow, public ::testing::WithParamInterface<RankingCase> {};
+
+// One roll made with the fudge on keeps the whole game off the honour rolls,
+// however many rolls follow with it off; the same game unfudged takes first place.
+TEST_P(FudgeAndRanking, OneFudgedRollIsEnough) {
+  const RankingCase& c = GetParam();
+  QLabel* label = Child("lblFudge");
+  if (c.fudgeFirstRoll) {
+    QTest::mouseDClick(Child("lblProgScore"), Qt::LeftButton);
+    QTest::mouseClick(label, Qt::RightButton);
+    QTest::keyClick(Child<QLineEdit>("txtFudge"), Qt::Key_4);
+    QTest::mouseClick(label, Qt::LeftButton);
+  }
+  Roll();
+  if (c.fudgeFirstRoll) {
+    QTest::mouseDClick(Child("lblProgScore"), Qt::LeftButton);
+    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_EQ(label->text(), QStringLiteral("Fudge    Off"));
+  }
+  random.fallbackFace = 6;
+  auto scoreFile = [&] {
+    QFile file(dir.filePath(QStringLiteral("pentaroscores.dat")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  QByteArray before;
+  for (int row = 0; row < 13; ++row) {
+    if (row > 0) Roll();
+    if (row == 12) before = scoreFile();
+    QTest::mouseClick(Child(QStringLiteral("lblStoredResult(%1)").arg(row).toLatin1().constData()), Qt::LeftButton);
+  }
+  ASSERT_FALSE(Child<QPushButton>("CmdRollEm")->isEnabled()) << "the game is over";
+  const QString refusal = QStringLiteral("End of game\r\n\r\nNo score recorded as Fudge was used");
+  EXPECT_EQ(feedback.messages, c.ranked ? QStringList{} : QStringList{refusal});
+  EXPECT_EQ(scoreFile() != before, c.ranked) << "the honour rolls are saved only for a ranked game";
+  EXPECT_EQ(Child("LblGreeting")->text().contains(QStringLiteral("All Time Honour Roll")), c.ranked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FudgeAndRanking,
+                         ::testing::Values(RankingCase{"NeverFudged", false, true},
+                                           RankingCase{"FudgedFirstRollOnly", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A wrong character is refused with a message and stays in the box; moving on
 // hides the box with its text.

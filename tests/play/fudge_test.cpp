@@ -33,7 +33,7 @@ struct FudgeCase {
 
 void PrintTo(const FudgeCase& c, std::ostream* os) { *os << c.name; }
 
-class Fudge : public GameFixture, public ::testing::WithParamInterface<FudgeCase> {
+class FudgeSteps : public GameFixture {
 protected:
   void Do(const Step& step) {
     switch (step.act) {
@@ -58,6 +58,8 @@ protected:
     }
   }
 };
+
+class Fudge : public FudgeSteps, public ::testing::WithParamInterface<FudgeCase> {};
 
 // Each way through the fudge's controls ends with the switch, the mark on the
 // game, the label and the entry box as shown, and the messages said on the way.
@@ -106,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fudge    Off", false, "", {}},
         FudgeCase{"OnRollOffStaysMarked", Then(kSwitchOnWithFour, {{A::Roll}, {A::Reveal}, {A::LeftClick}}), false,
                   true, true, "Fudge    Off", false, "", {}},
+        FudgeCase{"LaterRollsWithTheFudgeOffKeepTheMark",
+                  Then(kSwitchOnWithFour, {{A::Roll}, {A::Reveal}, {A::LeftClick}, {A::Roll}, {A::Roll}}), false, true,
+                  false, "Fudge    Off", false, "", {}},
+        FudgeCase{"ZeroIsRefusedAndLeavesNothingToSwitch",
+                  {{A::Reveal}, {A::RightClick}, {A::Type, "0"}, {A::LeftClick}}, false, false, true, "Fudge     Off",
+                  true, "0", {BadEntry, NeedValue}},
+        FudgeCase{"NewGameHidesARevealedLabel", {{A::Reveal}, {A::NewGame}}, false, false, false, "Fudge     Off",
+                  false, "", {}},
         FudgeCase{"RefusedAllHeldRollStillMarks",
                   Then({{A::Roll}, {A::HoldAll}}, Then(kSwitchOnWithFour, {{A::Roll}})), true, true, false,
                   "Fudge    On", false, "", {AllHeld}},
@@ -115,6 +125,41 @@ INSTANTIATE_TEST_SUITE_P(
         FudgeCase{"ColoursAppliedBlankTheCaption", {{A::Reveal}, {A::ApplyColours}}, false, false, true, "", false,
                   "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct EntryCase {
+  const char* name;
+  const char* typed;
+  int rolledFace;  // what every die shows at the next fudged roll
+  bool refused;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class SecondFudgeEntry : public FudgeSteps, public ::testing::WithParamInterface<EntryCase> {};
+
+// With 3 accepted, the box opened again takes 1 to 6 and refuses anything
+// else with its message, keeping the 3: the first acceptance never silences a
+// later wrong entry.
+TEST_P(SecondFudgeEntry, TakesOnlyOneToSix) {
+  const EntryCase& c = GetParam();
+  Start(GameVariant::ClassicSingle);
+  for (const Step& step : {Step{A::Reveal}, Step{A::RightClick}, Step{A::Type, "3"}, Step{A::RightClick},
+                           Step{A::Type, c.typed}})
+    Do(step);
+  EXPECT_EQ(feedback.messages, c.refused ? QStringList{BadEntry} : QStringList{});
+  EXPECT_EQ(game.window().FudgeEntryVisible, c.refused);
+  EXPECT_EQ(game.window().FudgeEntryText, QString::fromUtf8(c.refused ? c.typed : ""));
+  Do({A::LeftClick});
+  ASSERT_TRUE(game.state().FudgeOn);
+  Roll({2, 2, 2, 2, 2});
+  for (int die = 0; die <= game.LastDie(); ++die) EXPECT_EQ(game.dice().DiceValues[die], c.rolledFace) << die;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SecondFudgeEntry,
+                         ::testing::Values(EntryCase{"Zero", "0", 3, true}, EntryCase{"Seven", "7", 3, true},
+                                           EntryCase{"Letter", "x", 3, true}, EntryCase{"One", "1", 1, false},
+                                           EntryCase{"Six", "6", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Only released dice take the fudge's value; a number is still drawn for each.
 TEST_F(Fudge, ReleasedDiceTakeTheValueAndHeldDiceKeepTheirs) {

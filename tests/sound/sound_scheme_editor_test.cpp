@@ -109,9 +109,6 @@ Step SaveAndClose() {
 Step Close() {
   return [](Rig& r) { r.editor.Close(); };
 }
-Step CloseBox() {
-  return [](Rig& r) { r.editor.CloseBox(); };
-}
 Step Cancel() {
   return [](Rig& r) { r.editor.Cancel(); };
 }
@@ -159,6 +156,16 @@ const Scenario Scenarios[] = {
      [](Rig& r) {
        for (int e = 0; e < SoundEventCount; ++e)
          EXPECT_EQ(r.sounds.Store().SoundEnabled[1][e], e == 3) << "event " << e;
+     }},
+    {"AfterSlotZeroIsDeletedTheNextSchemeTakesItAndBecomesCurrent", {"A", "B", "C"}, 0,
+     {Delete(),
+      [](Rig& r) { EXPECT_EQ(r.sounds.CurrentScheme(), 1) << "the first scheme left is current"; },
+      Type("New"), LeaveBox()},
+     {"New", "B", "C"}, 0, {}, {"B", "C"},
+     [](Rig& r) {
+       EXPECT_EQ(r.editor.EditedScheme(), 0);
+       for (bool tick : r.editor.Ticks()) EXPECT_FALSE(tick);
+       EXPECT_EQ(r.sounds.SchemeMenuCaptions().at(0), QStringLiteral("New"));
      }},
     {"TypedExistingNameMakesASecondScheme", {"A"}, 0, {Type("A"), LeaveBox()}, {"A", "A"}, 1, {}, {"A"}},
     {"EmptiedBoxMakesNoScheme", {"A"}, 0, {Type(""), LeaveBox()}, {"A"}, 0, {}, {"A"}},
@@ -227,8 +234,13 @@ const Scenario Scenarios[] = {
        EXPECT_EQ(r.player.played, QStringList{RigFile(0, 1)});
      }},
     {"CloseWithoutChangesSaysNothing", {"A"}, 0, {Close()}, {"A"}, 0, {}, {"A"}},
-    {"CloseBoxAfterAChangeSaysNothing", {"A"}, 0, {ClickRow(1, true), CloseBox()}, {"A"}, 0, {}, {"A"},
-     [](Rig& r) { EXPECT_TRUE(r.sounds.Store().SoundEnabled[0][1]); }},
+    // The close box hands the editor no call at all: what was changed stays for the run, unsaid and unwritten.
+    {"LeftByTheCloseBoxAChangeStaysForTheRunUnsaid", {"A"}, 0, {ClickRow(1, true)}, {"A"}, 0, {}, {"A"},
+     [](Rig& r) {
+       EXPECT_EQ(r.FileText(), r.fileBefore);
+       r.sounds.PlaySoundEvent(SoundEvent::SndToGame);
+       EXPECT_EQ(r.player.played, QStringList{RigFile(0, 1)});
+     }},
     {"SaveAndCloseWritesEveryChange", {"A", "B"}, 0,
      {ClickRow(1, true), Type("New"), LeaveBox(), SaveAndClose()}, {"A", "B", "New"}, 2, {},
      {"A", "B", "New"},
