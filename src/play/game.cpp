@@ -295,6 +295,8 @@ void Game::SaveUndoSnapshot(int box) {
   u.RollEnabled = m_window.RollEnabled;
   u.LowerBoxesFilled = m_scoring.LowerBoxesFilled;
   u.ScoredPentaroBoxes = m_facts.ScoredPentaroBoxes;
+  u.DiceValues = m_dice.DiceValues;
+  u.Facts = m_facts;
 }
 
 // --- Undo --------------------------------------------------------------------------
@@ -308,17 +310,30 @@ void Game::OopsClick() {
   UndoLastScore();
 }
 
+// The game goes back to the moment just before the box was clicked: the roll
+// scored is on the table again, and any roll made since is taken back with
+// the scoring, so an undo never hands out a fresh hand to keep.
 void Game::UndoLastScore() {
+  // A roll still animating came after the scoring, so it goes too.
+  StopAnimation();
   m_state.UndoAvailable = false;
   m_state.JustScored = false;
   RestoreUndoSnapshot();
   m_window.RollNumber = m_state.RollsLeft;
   m_state.RolledThisTurn = true;
+  ClearSavedHolds();
   FreeDice();
-  // A roll still animating completes against the restored rolls and sets the
-  // Roll button itself; enabling it now would allow a second roll on top.
-  if (m_state.RollInProgress) SetRollEnabled(false);
+  ReevaluateRestoredRoll();
   if (m_window.RollEnabled) m_focus = FocusRequest::RollButton;
+}
+
+// The prompts are worked out again for the restored dice on the restored
+// sheet, so the prompt column, the advice and the score a box gets agree with
+// a game that never scored the undone box. No sound: nothing was rolled.
+void Game::ReevaluateRestoredRoll() {
+  const std::span<const int> dice(m_dice.DiceValues.data(), m_rules.LastDie + 1);
+  EvaluateRoll(m_rules, dice, m_scoring.Sheet, m_prompts, m_facts);
+  DisplayPromptValues();
 }
 
 void Game::RestoreUndoSnapshot() {
@@ -339,18 +354,13 @@ void Game::RestoreUndoSnapshot() {
   m_state.BoxesFilled = u.BoxesFilled;
   SetRollEnabled(u.RollEnabled);
   m_scoring.LowerBoxesFilled = u.LowerBoxesFilled;
+  // What the game knew of Pentaros at the click: a bonus opened by a roll
+  // made after it closes again with that roll.
+  m_facts = u.Facts;
   m_facts.ScoredPentaroBoxes = u.ScoredPentaroBoxes;
-  // A bonus opened over a Pentaro box whose 50 is now taken back has nothing
-  // left to stand on; any other open bonus stays open for the game.
-  if (!AnyPentaroBoxScored()) m_facts.PentaroBonusOpen = false;
+  m_dice.DiceValues = u.DiceValues;
   // The bonus tooltips would otherwise still say what the undone scoring earned.
   UpdateBonusTooltips(m_scoring, m_rules);
-}
-
-bool Game::AnyPentaroBoxScored() const {
-  for (int col = 0; col <= m_rules.LastColumn; ++col)
-    if (CellValue(m_scoring.Sheet.Box(m_rules.RowPentaro, col)) > 0) return true;
-  return false;
 }
 
 void Game::FreeDice() {

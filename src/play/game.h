@@ -13,7 +13,11 @@
 //  4. ClickBox(b) on a score box: scores the roll and starts the next turn,
 //     or ends the game when the sheet is full (hooks.RecordFinishedGame).
 //  5. OopsClick() on the Oops button: takes back the last scoring, one level
-//     deep, at any moment until the next scoring or the end of the game.
+//     deep, at any moment until the next scoring or the end of the game. The
+//     game returns to the moment of that scoring: its roll on the table with
+//     every die released, its rolls left, its prompts worked out again on
+//     the restored sheet. Rolls made since, one still animating too, are
+//     taken back with it.
 // The hidden fudge: RevealFudge() on a double-click of the game total,
 // FudgeLabelPressed(left) then FudgeLabelClicked() on its label,
 // FudgeEntryChanged(text) at every change of its entry box and
@@ -162,8 +166,8 @@ private:
   void SaveUndoSnapshot(int box);
   void UndoLastScore();
   void RestoreUndoSnapshot();
+  void ReevaluateRestoredRoll();
   void FreeDice();
-  bool AnyPentaroBoxScored() const;
   void SetRollEnabled(bool enabled);
   int HeldDiceCount() const;
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "scoring/evaluation.h"
 #include "scoring/score_sheet.h"
 
 inline constexpr int DiceSlots = 6;
@@ -26,7 +27,10 @@ struct DiceSet {
   bool IsHeld(int die) const { return Background.at(die) == HeldGreen; }
 };
 
-// The state recorded at a score-box click, for one level of undo.
+// The state recorded at a score-box click, for one level of undo. Besides the
+// box and its column it keeps the roll being scored: its faces and what the
+// game knew of Pentaros then, so an undo puts that roll back on the table and
+// takes back any roll made since.
 struct UndoSnapshot {
   bool Recorded = false;
   int Column = 0;
@@ -41,6 +45,8 @@ struct UndoSnapshot {
   bool RollEnabled = false;
   int LowerBoxesFilled = 0;
   int ScoredPentaroBoxes = 0;
+  std::array<int, DiceSlots> DiceValues{};
+  PentaroFacts Facts;
 };
 
 struct GameState {

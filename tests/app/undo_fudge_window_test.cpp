@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
 #include "window_fixture.h"
@@ -50,6 +51,56 @@ TEST_F(UndoAndFudgeWindow, OopsButtonTakesBackTheScore) {
   QTest::mouseClick(Child("lblStoredResult(8)"), Qt::LeftButton);
   EXPECT_EQ(Child("lblStoredResult(8)")->text(), QStringLiteral("25"));
 }
+
+struct AnimatedOopsCase {
+  const char* name;
+  int rollsBeforeScoring;
+  const char* rollsLeft;  // shown after the Oops
+};
+
+void PrintTo(const AnimatedOopsCase& c, std::ostream* os) { *os << c.name; }
+
+class OopsWhileRolling : public UndoAndFudgeWindow, public ::testing::WithParamInterface<AnimatedOopsCase> {};
+
+// Oops while the next turn's roll animates: the roll is taken back with the
+// scoring, the dice scored come back, and Roll is enabled exactly when rolls
+// are left, with nothing more happening when the animation would have ended.
+TEST_P(OopsWhileRolling, RollIsEnabledExactlyWhenRollsAreLeft) {
+  const AnimatedOopsCase& c = GetParam();
+  for (int roll = 0; roll < c.rollsBeforeScoring; ++roll) {
+    random.Deal({6, 6, 6, 5, 5});
+    Roll();
+  }
+  QTest::mouseClick(Child("lblStoredResult(8)"), Qt::LeftButton);
+  ASSERT_EQ(Child("lblStoredResult(8)")->text(), QStringLiteral("25"));
+  window.findChild<QAction*>("mnuOnOff")->trigger();
+  random.Deal({1, 2, 3, 4, 6});
+  Roll();
+  ASSERT_TRUE(window.game().state().RollInProgress);
+  feedback.clear();
+  QTest::mouseClick(Child<QPushButton>("cmdOops"), Qt::LeftButton);
+
+  auto* roll = Child<QPushButton>("CmdRollEm");
+  const auto expectRestored = [&] {
+    EXPECT_EQ(Child("lblRollNumber")->text(), QString::fromLatin1(c.rollsLeft));
+    EXPECT_EQ(roll->isEnabled(), Child("lblRollNumber")->text() != QStringLiteral("0"));
+    EXPECT_EQ(Child("lblStoredResult(8)")->text(), QString());
+    EXPECT_EQ(Child("lblPrompt(8)")->text(), QStringLiteral("25")) << "the prompts of the dice scored";
+    EXPECT_EQ(window.game().dice().ShownFace, (std::array<int, 6>{6, 6, 6, 5, 5, 0}));
+  };
+  expectRestored();
+  EXPECT_EQ(roll->hasFocus(), roll->isEnabled()) << "Enter rolls on when it can";
+  QTest::qWait(20 * window.game().state().AnimInterval);
+  expectRestored();
+  EXPECT_EQ(feedback.soundNames(), QStringList{"Oops (Undo)"}) << "the taken-back roll never ends a turn";
+  QTest::mouseClick(Child("lblStoredResult(8)"), Qt::LeftButton);
+  EXPECT_EQ(Child("lblStoredResult(8)")->text(), QStringLiteral("25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Animating, OopsWhileRolling,
+                         ::testing::Values(AnimatedOopsCase{"RollsLeft", 1, "2"},
+                                           AnimatedOopsCase{"AfterTheLastRoll", 3, "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Double-click the total, right-click the label, type 4, left-click the label:
 // the fudge is on and the next roll shows fours where the dice were released.
@@ -111,7 +162,9 @@ TEST_F(UndoAndFudgeWindow, EndOfGameMessageStandsOverTheFinishedSheet) {
   EXPECT_TRUE(feedback.messages[0].contains(QStringLiteral("No score recorded as Fudge was used")));
   EXPECT_EQ(lastBox, QStringLiteral("20")) << "Chance already scored behind the message";
   EXPECT_EQ(rollsLeft, QStringLiteral("0"));
-  EXPECT_EQ(total, Child("lblProgScore")->text());
+  // 20 in Four's, then the joker's 20, 20, 25, 30 and 40, the Pentaro's 50,
+  // and Chance's 20 with the Pentaro bonus of 100 for the full lower section.
+  EXPECT_EQ(total, QStringLiteral("325"));
   EXPECT_FALSE(rollEnabled);
 }
 
