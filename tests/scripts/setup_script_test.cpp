@@ -36,8 +36,8 @@ protected:
          "echo \"cmake $*\" >> \"$CALLS\"\n"
          "case \" $* \" in *\" -S \"*)\n"
          "  mkdir -p \"$TREE/build\"; touch \"$TREE/build/build.ninja\"\n"
-         "  for a in \"$@\"; do case \"$a\" in -DPENTARO_TESTS=*)\n"
-         "    echo \"PENTARO_TESTS:BOOL=${a#-DPENTARO_TESTS=}\" >> \"$TREE/build/CMakeCache.txt\";;\n"
+         "  for a in \"$@\"; do case \"$a\" in -DPENTARO_TESTS:BOOL=*)\n"
+         "    echo \"PENTARO_TESTS:BOOL=${a#-DPENTARO_TESTS:BOOL=}\" >> \"$TREE/build/CMakeCache.txt\";;\n"
          "  esac; done;;\n"
          "esac");
     Stub(m_bin.filePath(QStringLiteral("ctest")), "echo \"ctest $*\" >> \"$CALLS\"");
@@ -94,6 +94,7 @@ struct MissingCase {
   const char* command;
   bool listsTestPackages;
 };
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.command; }
 
 class WithoutSudo : public StandInMachine, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -136,9 +137,9 @@ TEST_F(StandInMachine, PlayBuildsOnlyTheGameAndTestBuildsTheRest) {
     const char* thenRuns;
   };
   const Step steps[] = {
-      {"scripts/play", "-DPENTARO_TESTS=OFF", true, "game"},
+      {"scripts/play", "-DPENTARO_TESTS:BOOL=OFF", true, "game"},
       {"scripts/play", nullptr, true, "game"},
-      {"scripts/test", "-DPENTARO_TESTS=ON", false, "ctest"},
+      {"scripts/test", "-DPENTARO_TESTS:BOOL=ON", false, "ctest"},
       {"scripts/test", nullptr, false, "ctest"},
       {"scripts/play", nullptr, true, "game"},
   };
@@ -174,7 +175,7 @@ TEST_F(StandInMachine, WarningsFailTheBuildWhenCiAsks) {
   const QStringList ci{QStringLiteral("PENTARO_WARNINGS_AS_ERRORS=ON")};
   Run run = Start(QStringLiteral("scripts/test"), ci);
   ASSERT_FALSE(run.calls.isEmpty());
-  EXPECT_TRUE(run.calls.first().contains(QStringLiteral("-DCMAKE_COMPILE_WARNING_AS_ERROR=ON")))
+  EXPECT_TRUE(run.calls.first().contains(QStringLiteral("-DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON")))
       << run.calls.first().toStdString();
   // As cmake writes it into the cache.
   QFile cache(m_tree.filePath(QStringLiteral("build/CMakeCache.txt")));
