@@ -25,6 +25,10 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// Games played by the exact advice must average its own figure to within
+// this many standard errors of their mean (about 3 runs in 1000 miss it by chance).
+constexpr double MaxStandardErrorsOff = 3.0;
+
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
@@ -265,11 +269,16 @@ std::shared_ptr<const ClassicAdviceTable> ClassicFigures(int games) {
     squares += total * total;
   }
   const double mean = sum / games;
-  const double spread = std::sqrt((squares / games - mean * mean) / games);
+  const double spread = std::sqrt(std::max(0.0, squares / games - mean * mean) / games);
+  const double off = mean - ours.Expected({});
+  // The mean of a sample strays from the exact figure by chance: a fixed
+  // margin fails small samples, so the gap is judged in standard errors.
+  const double errorsOff = spread > 0 ? std::abs(off) / spread : (off == 0 ? 0.0 : HUGE_VAL);
   std::printf("Classic Pentaro games played by the exact advice\n");
-  std::printf("  %d games: mean %.3f (standard error %.3f), exact %.3f, off by %.3f   "
-              "(target within 0.5)   %.1f s\n",
-              games, mean, spread, ours.Expected({}), mean - ours.Expected({}), Seconds(start));
+  std::printf("  %d games: mean %.3f, exact %.3f, off by %.3f; standard error %.3f: off by %.2f "
+              "standard errors   (target within %.0f: %s)   %.1f s\n",
+              games, mean, ours.Expected({}), off, spread, errorsOff, MaxStandardErrorsOff,
+              errorsOff <= MaxStandardErrorsOff ? "met" : "MISSED", Seconds(start));
   if (checksum == 0.5) std::printf("\n");
   return shared;
 }

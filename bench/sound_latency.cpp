@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/game_window.h"
@@ -142,9 +143,12 @@ struct Series {
 // One way of making a sound: what is done untimed first, the timed call,
 // and what must happen before the next sound may start.
 struct Contender {
+  Contender(const char* name, std::function<void()> play, std::function<void()> prepare = [] {})
+      : name(name), play(std::move(play)), prepare(std::move(prepare)) {}
+
   const char* name;
   std::function<void()> play;
-  std::function<void()> prepare = [] {};
+  std::function<void()> prepare;
   std::function<void()> finish = [] {};
   Series series;
 };
@@ -196,7 +200,12 @@ void Report(const Contender& c, const Contender* reference) {
 Contender Paplay(const char* name, const QString& path, QProcess& process) {
   Contender c{name, [&process, path] { process.start(QStringLiteral("paplay"), {path}); }};
   c.finish = [&process] {
-    QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 5000);
+    // A paplay still playing would overlap the next contender's sound.
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 5000)) {
+      std::fprintf(stderr, "paplay did not finish within 5 s; stopped\n");
+      process.kill();
+      process.waitForFinished();
+    }
   };
   return c;
 }

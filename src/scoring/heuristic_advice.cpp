@@ -49,6 +49,14 @@ unsigned OpenUpperRows(const ScoreSheet& sheet, int column) {
 bool IsPentaro(const FaceCounts& counts, int diceCount) {
   return std::any_of(counts.begin(), counts.end(), [&](int n) { return n == diceCount; });
 }
+
+// Only the open bonus outlasts a roll: the rest tells of the dice last
+// evaluated, which may be the roll just scored, not one of this turn.
+PentaroFacts FactsOfTheGame(const PentaroFacts& facts) {
+  PentaroFacts game;
+  game.PentaroBonusOpen = facts.PentaroBonusOpen;
+  return game;
+}
 }  // namespace
 
 HeuristicAdvisor::HeuristicAdvisor(const RuleSet& rules, AdviceStyle style)
@@ -134,7 +142,7 @@ double HeuristicAdvisor::Estimate(const ScoringState& scoring) const {
 
 HeuristicTurnPlan::HeuristicTurnPlan(const HeuristicAdvisor& advisor, const ScoringState& scoring,
                                      const PentaroFacts& facts, bool lastTurn)
-    : m_advisor(advisor), m_hands(advisor.Hands()), m_scoring(scoring), m_facts(facts) {
+    : m_advisor(advisor), m_hands(advisor.Hands()), m_scoring(scoring), m_facts(FactsOfTheGame(facts)) {
   m_estimate = advisor.Estimate(scoring);
   m_shownScale = advisor.ShownScale(scoring);
   m_rollWorth = lastTurn ? 0.0 : advisor.RollWorth();

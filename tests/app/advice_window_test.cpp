@@ -101,7 +101,9 @@ TEST_F(AdviceWindow, MenuEntryIsRememberedInItsOwnFile) {
   Open();
   EXPECT_TRUE(Action("mnuShowAdvice")->isChecked());
   QFile ini(dir.filePath(QStringLiteral("pentaro.ini")));
-  if (ini.open(QIODevice::ReadOnly)) EXPECT_FALSE(ini.readAll().contains("dvice"));
+  if (ini.open(QIODevice::ReadOnly)) {
+    EXPECT_FALSE(ini.readAll().contains("dvice"));
+  }
 
   // A damaged file, or a pipe in its place, reads as advice off.
   Action("mnuShowAdvice")->trigger();

@@ -12,13 +12,18 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "app/about_dialog.h"
 #include "app/app_version.h"
 #include "app/game_window.h"
 #include "app/help_window.h"
+#include "app/option_captions.h"
 #include "app/tip_dialog.h"
 #include "sound/sound_system.h"
 #include "recording_feedback.h"
@@ -326,6 +331,39 @@ TEST_F(HelpMenuTest, EntriesInOrder) {
   for (QAction* a : help->actions()) entries << a->objectName() + QLatin1Char('=') + a->text();
   EXPECT_EQ(entries, (QStringList{"mnuShowTipsNow=&Show Tips Screen Now", "mnuTPHelp=&Help",
                                   "mnuAbout=&About Tarvo Pentaro"}));
+}
+
+// Every command of the menus as the player can meet it (an option command
+// reads differently after a restart, after its own click and after the
+// defaults) is named in the help by that caption: a player reading the help
+// finds the words the menu shows.
+TEST_F(HelpMenuTest, HelpNamesEveryMenuCaptionTheGameShows) {
+  QTextDocument help;
+  help.setHtml(QString::fromUtf8(ReadSource(QStringLiteral("Tarvo Pentaro.html"))));
+  const QString text = help.toPlainText().simplified();
+  QStringList captions;
+  // The entries of a choice (variants, hues, speeds, schemes) are named by their group.
+  const QStringList choices{"mnuVariant", "mnuClrs", "mnuSpeed", "mnuSnds"};
+  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      const auto inChoice = [&](const QString& c) { return a->objectName().startsWith(c); };
+      if (std::any_of(choices.begin(), choices.end(), inChoice)) continue;
+      captions << a->text();
+      if (a->menu()) collect(a->menu()->actions());
+    }
+  };
+  collect(window.menuBar()->actions());
+  for (OptionCommand command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
+                                OptionCommand::TipOrder, OptionCommand::PromptBar})
+    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults,
+                                 CaptionSource::OwnClick, CaptionSource::TipDialog})
+      for (bool on : {false, true}) captions << OptionCaption(command, source, on);
+  ASSERT_GT(captions.size(), 30);
+  for (QString caption : captions) {
+    caption.remove(QLatin1Char('&'));
+    EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+  }
 }
 
 struct HelpCommandCase {

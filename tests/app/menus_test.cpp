@@ -59,7 +59,9 @@ TEST_F(MenuTest, TreeInOrderWithAccessKeys) {
   for (QAction* a : window.findChildren<QAction*>())
     if (a->objectName().startsWith("mnu")) {
       EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-      if (a->objectName() != "mnuNewGame") EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+      if (a->objectName() != "mnuNewGame") {
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+      }
     }
 }
 

@@ -44,7 +44,9 @@ TEST_P(StartupPlace, ShowsTheWindowWhereItWasLeft) {
   Start();
   ClickToTheGame();
   EXPECT_EQ(window.isMaximized(), c.maximised);
-  if (!c.maximised) EXPECT_EQ(window.pos(), QPoint(Twips(c.left), Twips(c.top)));
+  if (!c.maximised) {
+    EXPECT_EQ(window.pos(), QPoint(Twips(c.left), Twips(c.top)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, StartupPlace,
@@ -167,7 +169,9 @@ TEST_P(ExitPaths, EndsAtOnceOrAfterTheFarewell) {
   ASSERT_NE(timer1, nullptr);
   EXPECT_EQ(timer1->isActive(), c.waits);
   EXPECT_EQ(ended.size(), c.waits ? 0 : 1);
-  if (c.waits) EXPECT_EQ(timer1->interval(), 2000);
+  if (c.waits) {
+    EXPECT_EQ(timer1->interval(), 2000);
+  }
   EXPECT_EQ(window.isVisible(), c.way != ExitWay::CloseBox) << "the close box takes the window at once";
   Leave(c.way);
   EXPECT_EQ(feedback.soundNames(), QStringList{"Exit Game"}) << "a second exit changes nothing";

@@ -24,6 +24,15 @@ std::shared_ptr<const ClassicAdviceTable> ClassicTable() {
 
 class Advising : public GameFixture {
 protected:
+  // Rolls the dice given and scores them in the box, turn after turn.
+  void ScoreTurns(const std::vector<std::pair<std::vector<int>, int>>& turns) {
+    for (const auto& [dice, box] : turns) {
+      random.faces.assign(dice.begin(), dice.end());
+      game.RollDice();
+      game.ClickBox(box);
+    }
+  }
+
   GameAdvisor advisor;
 };
 
@@ -153,6 +162,104 @@ TEST_F(Advising, EstimateKeepsTheBestOfAllHands) {
     }
     EXPECT_NEAR(advice->ExpectedFinal, best, 1e-9);
     game.ClickBox(advice->BestBox);
+  }
+}
+
+// The window asks for advice right after each scoring and again after the
+// roll; the plan made at the scoring must not carry the Pentaro just scored
+// into the next roll. Either way the roll is valued alike, and a Pentaro
+// rolled next still earns its bonus in the last Pentaro box.
+TEST_F(Advising, AdviceAskedBeforeTheRollAgreesWithAdviceAskedAfter) {
+  struct Case {
+    const char* name;
+    std::vector<int> next;
+    bool pentaroBoxEarnsTheBonus;
+  };
+  const int thirdPentaroBox = BoxIndex(11, 2);
+  for (const Case& c : std::vector<Case>{{"AnOrdinaryRoll", {1, 2, 2, 4, 6}, false},
+                                         {"APentaro", {5, 5, 5, 5, 5}, true}}) {
+    SCOPED_TRACE(c.name);
+    GameAdvisor askedTwice, onlyAfterRolls;
+    Start(GameVariant::ClassicTriple);
+    ScoreTurns({{{6, 6, 6, 6, 6}, BoxIndex(11, 0)}, {{3, 3, 3, 3, 3}, BoxIndex(11, 1)}});
+    ASSERT_EQ(*game.sheet().Box(11, 1), 50);
+    ASSERT_TRUE(game.pentaroFacts().PentaroBonusOpen);
+    const std::optional<GameAdvice> beforeRoll = askedTwice.Advise(game);
+    ASSERT_TRUE(beforeRoll);
+    EXPECT_FALSE(beforeRoll->Rolled);
+
+    random.faces.assign(c.next.begin(), c.next.end());
+    game.RollDice();
+    const std::optional<GameAdvice> asked = askedTwice.Advise(game);
+    const std::optional<GameAdvice> fresh = onlyAfterRolls.Advise(game);
+    ASSERT_TRUE(asked && fresh);
+    EXPECT_EQ(asked->BestBox, fresh->BestBox);
+    EXPECT_EQ(asked->ScoreNow, fresh->ScoreNow);
+    EXPECT_DOUBLE_EQ(asked->ExpectedFinal, fresh->ExpectedFinal);
+    for (int box = 0; box <= LastBox; ++box) {
+      SCOPED_TRACE(box);
+      if (std::isnan(fresh->BoxExpectedFinal[box])) {
+        EXPECT_TRUE(std::isnan(asked->BoxExpectedFinal[box]));
+      } else {
+        EXPECT_DOUBLE_EQ(asked->BoxExpectedFinal[box], fresh->BoxExpectedFinal[box]);
+      }
+    }
+    // The bonus is 100 points: where it is earned the Pentaro box beats the
+    // best ordinary box of the roll by far more than any estimate could.
+    EXPECT_EQ(asked->BestBox == thirdPentaroBox, c.pentaroBoxEarnsTheBonus);
+    game.ClickBox(thirdPentaroBox);
+    EXPECT_EQ(CellValue(game.sheet().PntrBonus[2]) > 0, c.pentaroBoxEarnsTheBonus);
+  }
+}
+
+// A face the roll shows more often than the advice keeps: the marks go on
+// the dice the player already holds, so following them moves no die twice.
+TEST_F(Advising, MarksTheHeldDieOfAFaceShownMoreOftenThanKept) {
+  Start(GameVariant::ClassicTriple);
+  Roll({2, 2, 3, 4, 5});
+  game.ToggleHold(1);  // the second 2
+  const std::optional<GameAdvice> advice = advisor.Advise(game);
+  ASSERT_TRUE(advice);
+  ASSERT_FALSE(advice->ScoreNow);
+  ASSERT_EQ(advice->KeepFaces, (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(advice->KeepDice, (std::array<bool, DiceSlots>{false, true, true, true, true, false}));
+}
+
+// In the estimated variants a Six's box that brings its column's upper
+// total to exactly the bonus threshold counts the bonus as one that passes
+// it: the two figures differ only by the points the sheets differ by.
+TEST_F(Advising, ReachingTheUpperBonusExactlyCountsAsPassingIt) {
+  struct Case {
+    const char* name;
+    GameVariant variant;
+    std::vector<int> noTwo, oneTwo, threes, fours, fives, sixes;
+  };
+  const std::vector<Case> cases = {
+      {"ClassicTriple", GameVariant::ClassicTriple, {1, 3, 4, 6, 6}, {2, 1, 3, 4, 6},
+       {3, 3, 3, 1, 2}, {4, 4, 4, 4, 1}, {5, 5, 5, 5, 1}, {6, 6, 6, 1, 2}},
+      {"SixDiceSingle", GameVariant::SixDiceSingle, {1, 3, 4, 6, 6, 1}, {2, 1, 3, 4, 6, 6},
+       {3, 3, 3, 3, 3, 1}, {4, 4, 4, 4, 4, 1}, {5, 5, 5, 5, 5, 1}, {6, 6, 6, 6, 1, 2}},
+  };
+  const int sixes = BoxIndex(5, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Less the game total so far: what the figure reckons still to come.
+    std::array<double, 2> toCome{};
+    for (int twos : {0, 1}) {
+      Start(c.variant);
+      ScoreTurns({{twos ? c.oneTwo : c.noTwo, BoxIndex(1, 0)},
+                         {c.threes, BoxIndex(2, 0)},
+                         {c.fours, BoxIndex(3, 0)},
+                         {c.fives, BoxIndex(4, 0)}});
+      random.faces.assign(c.sixes.begin(), c.sixes.end());
+      game.RollDice();
+      const int reached = CellValue(game.sheet().TtlUpperScore[0]) + game.promptValues()[5];
+      EXPECT_EQ(reached, game.rules().UpperBonusThreshold + 2 * twos);
+      const std::optional<GameAdvice> advice = GameAdvisor().Advise(game);
+      ASSERT_TRUE(advice);
+      toCome[twos] = advice->BoxExpectedFinal[sixes] - game.scoring().GameTotal;
+    }
+    EXPECT_NEAR(toCome[0], toCome[1], 1e-9);
   }
 }
 
