@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(InterfaceFont(QApplication::font()));
   QApplication::setApplicationName(QStringLiteral("Tarvo Pentaro"));
-  QApplication::setDesktopFileName(QStringLiteral("tarvo-pentaro"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.tarvopentaro.TarvoPentaro"));
 
   // Settings, scores and sounds live in the player's own data folder.
   const QString workDir = GameDataDirectory();
