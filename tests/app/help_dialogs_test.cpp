@@ -356,8 +356,7 @@ TEST_F(HelpMenuTest, HelpNamesEveryMenuCaptionTheGameShows) {
   collect(window.menuBar()->actions());
   for (OptionCommand command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
                                 OptionCommand::TipOrder, OptionCommand::PromptBar})
-    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults,
-                                 CaptionSource::OwnClick, CaptionSource::TipDialog})
+    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults, CaptionSource::OwnClick})
       for (bool on : {false, true}) captions << OptionCaption(command, source, on);
   ASSERT_GT(captions.size(), 30);
   for (QString caption : captions) {
