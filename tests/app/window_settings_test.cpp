@@ -241,8 +241,11 @@ TEST_P(DamagedIni, GameStartsAnyway) {
   // Exit replaces the file with a whole one, or says it could not.
   const bool saved = window->WriteSettingsFile();
   EXPECT_EQ(saved, outcome != Outcome::LeftAlone);
-  if (saved) EXPECT_EQ(IniText(), kDefaultFile);
-  if (outcome == Outcome::LeftAlone) EXPECT_FALSE(QFileInfo(IniPath()).isFile());
+  if (saved) {
+    EXPECT_EQ(IniText(), kDefaultFile);
+  } else {
+    EXPECT_FALSE(QFileInfo(IniPath()).isFile());
+  }
 }
 
 QByteArray DefaultFileWithLine(int n, const QByteArray& line) {

@@ -240,7 +240,9 @@ TEST_P(SchemeSlotGap, LaterSchemesKeepTheirSlots) {
   const SoundSchemeStore after = Parsed(saved);
   for (int slot = 0; slot < SchemeSlotCount; ++slot) {
     EXPECT_EQ(after.SchemeName[slot], before.SchemeName[slot]) << "slot " << slot;
-    if (before.IsUsed(slot)) EXPECT_EQ(after.SoundFile[slot], before.SoundFile[slot]) << "slot " << slot;
+    if (before.IsUsed(slot)) {
+      EXPECT_EQ(after.SoundFile[slot], before.SoundFile[slot]) << "slot " << slot;
+    }
   }
   EXPECT_FALSE(after.IsUsed(GetParam().gap));
   EXPECT_EQ(WriteSoundSchemes(after), saved);
