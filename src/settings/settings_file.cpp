@@ -9,6 +9,13 @@
 
 namespace {
 constexpr int VariantCountInFile = 4;
+constexpr int KeyedLineCount = 14;
+constexpr const char* kLineKeys[KeyedLineCount] = {
+    "NAME=", "VARIANT=", "ANIMATION=", "ANIMCOLINC=", "ANIMSPEED=", "DICESTYLE=", "SOUNDON=",
+    "SHOWSTATICPROMPT=", "SOUNDSCHEME=", "SCREENTOP=", "SCREENLEFT=", "WINDOWSTATE=", "SHOWTIPS=", "TIPSEQUENCE="};
+constexpr char kVacant[] = "VACANT";
+constexpr char kNotUsed[] = "not used";
+constexpr int FirstColourLine = 16;  // 0-based
 constexpr int LastWindowState = 2;
 
 // Characters counted as the player sees them, so a name is never cut inside
@@ -98,6 +105,20 @@ double ValueOfText(const QString& text) {
   return value;
 }
 
+bool HasSettingsFileForm(const SettingsLines& lines) {
+  for (int n = 0; n < KeyedLineCount; ++n)
+    if (!lines[n].startsWith(QLatin1String(kLineKeys[n]))) return false;
+  if (lines[14] != QLatin1String(kVacant) || lines[15] != QLatin1String(kVacant)) return false;
+  for (int n = FirstColourLine; n < SettingsLineCount; ++n) {
+    const QString& line = lines[n];
+    if (line == QLatin1String(kNotUsed)) continue;
+    const QString number = line.trimmed();
+    const qsizetype digit = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
+    if (number.size() <= digit || number[digit] < u'0' || number[digit] > u'9') return false;
+  }
+  return true;
+}
+
 SettingsLines SplitSettingsText(const QByteArray& bytes) {
   SettingsLines lines;
   const QString text = DecodeText(WithoutByteOrderMark(bytes));
@@ -139,24 +160,17 @@ Settings SettingsFromLines(const SettingsLines& lines, const Settings& current) 
 
 QByteArray SettingsFileText(const Settings& s) {
   QByteArray text;
-  text += Line("NAME=", NameAsWritten(s.PlayerName));
-  text += Line("VARIANT=", s.CurrentVariant);
-  text += Line("ANIMATION=", s.AnimationOn ? 1 : 0);
-  text += Line("ANIMCOLINC=", s.HueChoice);
-  text += Line("ANIMSPEED=", s.SpeedChoice);
-  text += Line("DICESTYLE=", s.DiceStyle);
-  text += Line("SOUNDON=", s.SoundOn ? 1 : 0);
-  text += Line("SHOWSTATICPROMPT=", s.PromptBarShown ? 1 : 0);
-  text += Line("SOUNDSCHEME=", s.CurrentScheme);
-  text += Line("SCREENTOP=", s.SavedTop);
-  text += Line("SCREENLEFT=", s.SavedLeft);
-  text += Line("WINDOWSTATE=", static_cast<int>(s.WindowState));
-  text += Line("SHOWTIPS=", s.ShowTipsAtStartup ? 1 : 0);
-  text += Line("TIPSEQUENCE=", s.RandomTips ? 1 : 0);
-  text += "VACANT\r\nVACANT\r\n";
+  const qint64 values[KeyedLineCount] = {0, s.CurrentVariant, s.AnimationOn ? 1 : 0, s.HueChoice, s.SpeedChoice,
+                                         s.DiceStyle, s.SoundOn ? 1 : 0, s.PromptBarShown ? 1 : 0,
+                                         s.CurrentScheme, s.SavedTop, s.SavedLeft,
+                                         static_cast<int>(s.WindowState), s.ShowTipsAtStartup ? 1 : 0,
+                                         s.RandomTips ? 1 : 0};
+  text += Line(kLineKeys[0], NameAsWritten(s.PlayerName));
+  for (int n = 1; n < KeyedLineCount; ++n) text += Line(kLineKeys[n], values[n]);
+  text += Line(kVacant, QString()) + Line(kVacant, QString());
   for (int slot = 0; slot < ColourSlotCount; ++slot) {
     if (IsUnusedSlot(slot))
-      text += "not used\r\n";
+      text += Line(kNotUsed, QString());
     else
       text += Line("", static_cast<qint32>(s.Colours[slot]));
   }

@@ -37,6 +37,13 @@ inline constexpr int MaxReadNameLength = 22;
 // The file's bytes as the read buffer: at most 41 lines, the rest empty.
 SettingsLines SplitSettingsText(const QByteArray& bytes);
 
+// Whether the read buffer has the form the game writes: lines 1 to 14 begin
+// with their key texts ("NAME=" to "TIPSEQUENCE="), lines 15 and 16 are
+// "VACANT", and each of lines 17 to 40 is "not used" or begins with a number.
+// A file of another form (cut short, run into one line, in UTF-16, shifted by
+// a blank line) would read as zeros and black; it is taken as damaged.
+bool HasSettingsFileForm(const SettingsLines& lines);
+
 // The read buffer turned into settings. What a line leaves open stays as in
 // `current`: the name when line 1 holds none, StartMaximised unless line 12
 // says maximised.

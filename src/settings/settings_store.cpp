@@ -1,6 +1,8 @@
 #include "settings/settings_store.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "shared/file_store.h"
 
@@ -29,13 +31,15 @@ SettingsFileRead ReadSettingsFile(const QString& path) {
   SettingsFileRead result;
   switch (read.status) {
     case ReadStatus::Ok:
-      result.status = SettingsFileStatus::Read;
       result.lines = SplitSettingsText(read.truncated ? WholeLines(read.bytes) : read.bytes);
+      result.status = HasSettingsFileForm(result.lines) ? SettingsFileStatus::Read : SettingsFileStatus::Damaged;
       break;
     case ReadStatus::Missing:
       result.status = SettingsFileStatus::Missing;
       break;
     case ReadStatus::NotRegularFile:
+      result.status = SettingsFileStatus::NotAFile;
+      break;
     case ReadStatus::Unreadable:
       result.status = SettingsFileStatus::Unreadable;
       break;
@@ -59,9 +63,11 @@ SettingsStore::StartUpResult SettingsStore::StartUp(const Settings& current) {
   const SettingsFileRead read = ReadSettingsFile(m_path);
   if (read.status == SettingsFileStatus::Read) return {SettingsFromLines(read.lines, current), false, false};
   const bool missing = read.status == SettingsFileStatus::Missing;
+  const bool damaged = read.status == SettingsFileStatus::Damaged;
+  m_keepBeforeSaving = damaged || read.status == SettingsFileStatus::Unreadable;
   m_feedback.ShowMessage(missing ? MissingMessage() : UnreadableMessage());
   Settings defaults = DefaultSettings(current);
-  return {defaults, true, missing};
+  return {defaults, true, missing || damaged};
 }
 
 std::optional<Settings> SettingsStore::ReadQuietly(const Settings& current) const {
@@ -70,9 +76,35 @@ std::optional<Settings> SettingsStore::ReadQuietly(const Settings& current) cons
   return SettingsFromLines(read.lines, current);
 }
 
+// The first free name of "pentaro.ini.damaged", "pentaro.ini.damaged-2", ...
+bool SettingsStore::KeepDamagedFile(QString* error) {
+  const QFileInfo entry(m_path);
+  // Gone since the start (the player moved it): nothing to keep.
+  if (!entry.exists() && !entry.isSymLink()) return true;
+  constexpr int MaxKeptCopies = 100;
+  for (int n = 1; n <= MaxKeptCopies; ++n) {
+    const QString name = m_path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+    if (QFileInfo(name).exists() || QFileInfo(name).isSymLink()) continue;
+    QFile file(m_path);
+    // A rename, never a copy: the file may be unreadable, and all of it is kept.
+    if (file.rename(name)) {
+      m_keptAs = name;
+      qWarning("%s could not be read; it is kept as %s", qPrintable(m_path), qPrintable(name));
+      return true;
+    }
+    *error = QStringLiteral("%1 could not be kept as %2: %3").arg(m_path, name, file.errorString());
+    return false;
+  }
+  *error = QStringLiteral("%1 could not be kept: %2 damaged copies are there already").arg(m_path).arg(MaxKeptCopies);
+  return false;
+}
+
 bool SettingsStore::Write(const Settings& settings) {
   QString error;
-  if (WriteSettingsFile(m_path, settings, &error)) return true;
+  if (m_keepBeforeSaving) {
+    if (KeepDamagedFile(&error)) m_keepBeforeSaving = false;
+  }
+  if (!m_keepBeforeSaving && WriteSettingsFile(m_path, settings, &error)) return true;
   if (!m_saveFailureTold) {
     m_saveFailureTold = true;
     m_feedback.ShowMessage(SaveFailedMessage(error));

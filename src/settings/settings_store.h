@@ -2,11 +2,14 @@
 // it was missing, after "Set Default &ini" and at exit.
 //
 // Start-up, as the window drives it:
-//  1. StartUp(current): the file's settings, or (file missing or unreadable)
-//     the player told so and the defaults; writeNow says the defaults must be
-//     written at once (only when the file was missing: an unreadable file is
-//     left as it is until exit).
+//  1. StartUp(current): the file's settings, or (file missing, unreadable or
+//     damaged) the player told so and the defaults; writeNow says the
+//     defaults must be written at once (when the file was missing or damaged:
+//     an unreadable one is left as it is until exit).
 //  2. the window applies what it got, and calls Write() when writeNow.
+// A damaged or unreadable file is never lost: before the first save replaces
+// it, it is kept beside the new one as "pentaro.ini.damaged" (or
+// "pentaro.ini.damaged-2" and on, never over an earlier copy).
 // A failed save keeps the old file and is told once per run.
 #pragma once
 
@@ -21,7 +24,9 @@
 // A real file is under 1 KiB; a bigger one is read only this far.
 inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
 
-enum class SettingsFileStatus { Read, Missing, Unreadable };
+// Damaged: read, but not of the form the game writes (HasSettingsFileForm);
+// NotAFile: a folder, FIFO or device of that name, which is never touched.
+enum class SettingsFileStatus { Read, Missing, Unreadable, Damaged, NotAFile };
 struct SettingsFileRead {
   SettingsFileStatus status = SettingsFileStatus::Missing;
   SettingsLines lines;
@@ -52,8 +57,15 @@ public:
   // False when the file could not be replaced; the player hears of it once.
   bool Write(const Settings& settings);
 
+  // Where the damaged or unreadable file was kept; empty until then.
+  QString KeptDamagedFile() const { return m_keptAs; }
+
 private:
+  bool KeepDamagedFile(QString* error);
+
   QString m_path;
   Feedback& m_feedback;
   bool m_saveFailureTold = false;
+  bool m_keepBeforeSaving = false;  // the file at start was damaged or unreadable
+  QString m_keptAs;
 };

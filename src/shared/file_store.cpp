@@ -6,12 +6,57 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+namespace {
+// Where a save of `path` lands: the path itself, or the existing regular file
+// a link there leads to. Empty, with the reason, where no save may go: a link
+// to nothing (its target would be made somewhere outside the game's folder),
+// or a folder, FIFO or device in the file's place or at the link's end.
+QString SaveTarget(const QString& path, QString* why) {
+  const QFileInfo entry(path);
+  if (entry.isSymLink()) {
+    const QString target = entry.canonicalFilePath();  // empty for a dangling link or a loop
+    if (target.isEmpty()) {
+      *why = QStringLiteral("%1 is a link to a file that does not exist").arg(path);
+      return {};
+    }
+    if (!QFileInfo(target).isFile()) {
+      *why = QStringLiteral("%1 is a link to %2, which is not a regular file").arg(path, target);
+      return {};
+    }
+    return target;
+  }
+  if (entry.exists() && !entry.isFile()) {
+    *why = QStringLiteral("%1 is not a regular file").arg(path);
+    return {};
+  }
+  return path;
+}
+
+// A write the disk cuts short returns the bytes it took and no error: write
+// the rest again, so the failure that stopped it is the one reported.
+bool WriteAll(QSaveFile& file, const QByteArray& contents) {
+  qint64 done = 0;
+  while (done < contents.size()) {
+    const qint64 written = file.write(contents.constData() + done, contents.size() - done);
+    if (written <= 0) return false;
+    done += written;
+  }
+  return true;
+}
+}  // namespace
+
 bool ReplaceFileWhole(const QString& path, const QByteArray& contents, QString* error) {
-  QSaveFile file(path);
+  QString why;
+  const QString target = SaveTarget(path, &why);
+  if (target.isEmpty()) {
+    if (error) *error = why;
+    return false;
+  }
+  QSaveFile file(target);
   // QSaveFile buffers small contents and writes them only inside commit(),
   // whose write error goes unseen on a full disk: flush and check first.
-  const bool written = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() &&
-                       file.flush() && file.error() == QFileDevice::NoError;
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, contents) && file.flush() &&
+                       file.error() == QFileDevice::NoError;
   if (written && file.commit()) return true;
   if (error) *error = file.errorString();
   // Without commit() the destructor removes the temporary copy.

@@ -15,6 +15,9 @@
 // Replaces `path` whole with `contents`. Returns false, leaving the old file exactly as it was,
 // when any write, the flush, or the rename fails (QSaveFile, flushed and checked before commit()).
 // `error`, when given, receives the system's words for the failure.
+// A link is followed only to an existing regular file, which is then replaced;
+// a link to nothing, and a folder, FIFO or device (in the file's place or at
+// the link's end), are never created or replaced: the save fails.
 bool ReplaceFileWhole(const QString& path, const QByteArray& contents, QString* error = nullptr);
 
 enum class ReadStatus { Ok, Missing, NotRegularFile, Unreadable };

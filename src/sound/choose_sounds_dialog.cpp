@@ -62,6 +62,13 @@ ChooseSoundsDialog::ChooseSoundsDialog(QWidget* gameWindow, SoundSystem& sounds,
   ConnectHandlers();
 }
 
+// The application's focus signal outlives this part of the dialog: QWidget's
+// destructor still moves the focus away from the children it deletes, and
+// that signal must not reach a dialog that is half gone.
+ChooseSoundsDialog::~ChooseSoundsDialog() {
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void ChooseSoundsDialog::BuildControls() {
   MakeHeading(this, "Label1", QStringLiteral("Schemes"), TwipRect(240, 120, 2535, 255));
   m_cboSchemeNames = new QComboBox(this);

@@ -27,6 +27,7 @@ class ChooseSoundsDialog : public QDialog {
   Q_OBJECT
 public:
   ChooseSoundsDialog(QWidget* gameWindow, SoundSystem& sounds, Feedback& feedback);
+  ~ChooseSoundsDialog() override;
 
   void Open();
   SoundSchemeEditor& Editor() { return m_editor; }

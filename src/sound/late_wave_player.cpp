@@ -8,7 +8,8 @@
 
 #include "sound/audio_module.h"
 
-LateWavePlayer::LateWavePlayer(QString moduleFolder) : m_moduleFolder(std::move(moduleFolder)) {}
+LateWavePlayer::LateWavePlayer(QString moduleFolder, ModuleFingerprint expected)
+    : m_moduleFolder(std::move(moduleFolder)), m_expected(std::move(expected)) {}
 
 // The player was made by the module's code, which stays loaded for the rest
 // of the run (a QLibrary going out of scope never unloads it), so deleting it
@@ -46,6 +47,8 @@ QString LateWavePlayer::TryFolder(const QString& folder) {
   if (!info.exists()) return path + QStringLiteral(" is missing");
   // Regular files only: loading a pipe would hang the game.
   if (!info.isFile()) return path + QStringLiteral(" is not a file");
+  // Loading a damaged or foreign library can end the game inside the loader.
+  if (const QString wrong = CheckModuleFile(path, m_expected); !wrong.isEmpty()) return wrong;
   QLibrary module(path);
   const auto create = reinterpret_cast<AudioModuleFactory>(module.resolve(kAudioModuleFactory));
   if (!create && !module.isLoaded()) return module.errorString();

@@ -9,14 +9,17 @@
 
 #include <memory>
 
+#include "sound/module_fingerprint.h"
 #include "sound/wave_player.h"
 
 class LateWavePlayer : public WavePlayer {
 public:
   // The module is looked for in the program's own folder (where it is built),
   // then in the library folder it is installed to beside the program;
-  // `moduleFolder`, when given, is the only place looked in.
-  explicit LateWavePlayer(QString moduleFolder = QString());
+  // `moduleFolder`, when given, is the only place looked in. Only a file
+  // that matches `expected` is loaded: by default the module this build made.
+  explicit LateWavePlayer(QString moduleFolder = QString(),
+                          ModuleFingerprint expected = BuiltAudioModuleFingerprint());
   ~LateWavePlayer() override;
 
   void PlayWaveFile(const QString& path) override;
@@ -33,6 +36,7 @@ private:
   QString TryFolder(const QString& folder);
 
   QString m_moduleFolder;
+  ModuleFingerprint m_expected;
   bool m_tried = false;
   QString m_problem;
   std::unique_ptr<WavePlayer> m_player;

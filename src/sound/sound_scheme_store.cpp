@@ -1,5 +1,6 @@
 #include "sound/sound_scheme_store.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "shared/text_decoding.h"
@@ -54,6 +55,7 @@ QByteArray OneLine(QString text) {
 
 void SoundSchemeStore::ClearSoundSchemes() {
   for (QString& name : SchemeName) name.clear();
+  NamelessInFile.fill(false);
   for (auto& files : SoundFile)
     for (QString& file : files) file.clear();
 }
@@ -97,6 +99,7 @@ void ParseSoundSchemes(const QStringList& items, SoundSchemeStore& store) {
     if (item.startsWith(QLatin1Char(kNameMark))) {
       if (++slot >= SchemeSlotCount) return;
       store.SchemeName[slot] = item.mid(1);
+      store.NamelessInFile[slot] = store.SchemeName[slot].isEmpty();
       event = 0;
       continue;
     }
@@ -109,9 +112,18 @@ void ParseSoundSchemes(const QStringList& items, SoundSchemeStore& store) {
 }
 
 QByteArray WriteSoundSchemes(const SoundSchemeStore& store) {
+  // A scheme's slot is its place in the file: a nameless scheme the file
+  // held before a used one stays, so the later ones keep their slots.
+  int lastUsed = -1;
+  for (int slot = 0; slot < SchemeSlotCount; ++slot)
+    if (store.IsUsed(slot)) lastUsed = slot;
+  const auto holdsFiles = [&store](int slot) {
+    return std::any_of(store.SoundFile[slot].begin(), store.SoundFile[slot].end(),
+                       [](const QString& file) { return !file.isEmpty(); });
+  };
   QByteArray text;
-  for (int slot = 0; slot < SchemeSlotCount; ++slot) {
-    if (!store.IsUsed(slot)) continue;
+  for (int slot = 0; slot <= lastUsed; ++slot) {
+    if (!store.IsUsed(slot) && !(store.NamelessInFile[slot] && holdsFiles(slot))) continue;
     text += kNameMark + OneLine(store.SchemeName[slot]) + "\r\n";
     for (int e = 0; e < SoundEventCount; ++e) {
       const QByteArray path = OneLine(store.SoundFile[slot][e]);

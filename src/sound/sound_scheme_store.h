@@ -53,6 +53,10 @@ struct SoundSchemeStore {
   std::array<QString, SchemeSlotCount> SchemeName;
   std::array<std::array<QString, SoundEventCount>, SchemeSlotCount> SoundFile;
   std::array<std::array<bool, SoundEventCount>, SchemeSlotCount> SoundEnabled{};
+  // Slots the file gave a name line of only "~": unused, but written back in
+  // their place while they hold files, so the schemes after them keep their
+  // slots (and the settings file's current scheme its sounds).
+  std::array<bool, SchemeSlotCount> NamelessInFile{};
 
   bool IsUsed(int slot) const { return !SchemeName.at(slot).isEmpty(); }
   const QString& File(int slot, SoundEvent event) const {
@@ -76,5 +80,8 @@ QStringList ReadSchemeItems(const QByteArray& text);
 // Applies items to the store in slot order, as described above.
 void ParseSoundSchemes(const QStringList& items, SoundSchemeStore& store);
 // The whole file for the store. Line breaks inside a name or path become
-// blanks, so one value can never turn into two lines.
+// blanks, so one value can never turn into two lines. Unused slots leave no
+// trace (the later schemes move up at the next start), except a nameless one
+// read from the file (NamelessInFile) before a used one, written back as it
+// came.
 QByteArray WriteSoundSchemes(const SoundSchemeStore& store);

@@ -161,8 +161,22 @@ TEST_P(ExitPaths, EndsAtOnceOrAfterTheFarewell) {
   QSignalSpy ended(&window, &GameWindow::ProgramEnding);
   const QString ini = dir.filePath(QStringLiteral("pentaro.ini"));
   ASSERT_TRUE(QFile::remove(ini));
+  // What the exit must write: the variant, the switches and the place of now.
+  Action("mnuVariant(2)")->trigger();
+  window.move(40, 30);
+  ClearRecords();
   Leave(c.way);
-  EXPECT_TRUE(QFile::exists(ini)) << "every way out writes the settings";
+  QFile written(ini);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "every way out writes the settings";
+  const QList<QByteArray> lines = written.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 41) << "forty lines, each ended by CR LF";
+  EXPECT_EQ(lines[0], "NAME=\r") << "the Stranger of an empty welcome";
+  EXPECT_EQ(lines[1], "VARIANT=2\r");
+  EXPECT_EQ(lines[2], "ANIMATION=0\r");
+  EXPECT_EQ(lines[6], c.soundOn ? "SOUNDON=1\r" : "SOUNDON=0\r");
+  EXPECT_EQ(lines[9], "SCREENTOP=450\r");
+  EXPECT_EQ(lines[10], "SCREENLEFT=600\r");
+  EXPECT_EQ(lines[11], "WINDOWSTATE=0\r");
   EXPECT_EQ(feedback.soundNames(), QStringList{"Exit Game"});
   EXPECT_EQ(HeardNames(), c.soundOn ? QStringList{"Exit Game"} : QStringList{});
   auto* timer1 = window.findChild<QTimer*>(QStringLiteral("Timer1"));

@@ -183,63 +183,144 @@ TEST_F(WindowSettingsTest, SetDefaultIniAsksFirst) {
   EXPECT_TRUE(feedback.messages.isEmpty());
 }
 
+// The file the game writes from its defaults, line by line.
+const QByteArray kDefaultFile =
+    "NAME=\r\nVARIANT=0\r\nANIMATION=1\r\nANIMCOLINC=4\r\nANIMSPEED=4\r\nDICESTYLE=1\r\n"
+    "SOUNDON=1\r\nSHOWSTATICPROMPT=1\r\nSOUNDSCHEME=0\r\nSCREENTOP=0\r\nSCREENLEFT=0\r\n"
+    "WINDOWSTATE=0\r\nSHOWTIPS=1\r\nTIPSEQUENCE=0\r\nVACANT\r\nVACANT\r\n"
+    "16384\r\n16384\r\n8454016\r\nnot used\r\nnot used\r\nnot used\r\n8454016\r\n65535\r\n"
+    "8454016\r\n65535\r\n16384\r\n65535\r\n4816542\r\n8454016\r\n12648384\r\n16384\r\n"
+    "65535\r\n16384\r\n65535\r\n65535\r\n65535\r\n16384\r\n65535\r\n65535\r\n";
+
+enum class Outcome {
+  ReadAsItIs,     // no word; the file's values, put in range
+  KeptAsDamaged,  // told; the file kept whole as "pentaro.ini.damaged", the defaults written
+  LeftAlone,      // told; not a file, never moved or replaced, so no save
+};
+
 struct DamagedCase {
   const char* name;
-  std::function<void(const QString& path)> make;
-  bool toldUnreadable;
+  std::function<QByteArray(const QString& path)> make;  // the bytes a damaged copy must keep
+  Outcome outcome;
 };
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 class DamagedIni : public WindowSettingsTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
+QByteArray WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return bytes;
 }
 
 // Whatever lies at "pentaro.ini", the game starts in a sound state with its
-// settings in range; a file it cannot read is left as it is until exit.
+// settings in range; a damaged file is never lost, and what is saved is the
+// whole file of the settings in force: here, the defaults.
 TEST_P(DamagedIni, GameStartsAnyway) {
-  GetParam().make(IniPath());
+  const QByteArray original = GetParam().make(IniPath());
+  const Outcome outcome = GetParam().outcome;
   Open();
   EXPECT_EQ(feedback.messages.contains("Pentaro.ini could not be read - defaults being loaded"),
-            GetParam().toldUnreadable);
+            outcome != Outcome::ReadAsItIs);
   const Settings s = window->CurrentSettings();
   EXPECT_GE(s.CurrentVariant, 0);
   EXPECT_LE(s.CurrentVariant, 3);
   EXPECT_TRUE(Action(QStringLiteral("mnuVariant(%1)").arg(s.CurrentVariant))->isChecked());
   EXPECT_LE(s.PlayerName.size(), 2 * MaxReadNameLength);
+  EXPECT_EQ(Painted("lblStoredResult(0)"), Rgb(8454016)) << "the boxes keep their colour, never black";
   QTest::mouseClick(window->findChild<QPushButton*>("CmdRollEm"), Qt::LeftButton);
   EXPECT_EQ(window->game().state().RollsLeft, 2);
-  // Exit replaces whatever was there with a whole file, or says it could not.
+  const QString kept = IniPath() + QStringLiteral(".damaged");
+  if (outcome == Outcome::KeptAsDamaged) {
+    EXPECT_EQ(IniText(), kDefaultFile) << "the defaults are written at once";
+    QFile copy(kept);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original);
+  } else {
+    EXPECT_FALSE(QFileInfo::exists(kept));
+  }
+  // Exit replaces the file with a whole one, or says it could not.
   const bool saved = window->WriteSettingsFile();
-  EXPECT_EQ(saved, QFileInfo(IniPath()).isFile());
+  EXPECT_EQ(saved, outcome != Outcome::LeftAlone);
   if (saved) {
-    EXPECT_EQ(IniText(), SettingsFileText(window->CurrentSettings()));
+    EXPECT_EQ(IniText(), kDefaultFile);
+  } else {
+    EXPECT_FALSE(QFileInfo(IniPath()).isFile());
   }
 }
 
+QByteArray DefaultFileWithLine(int n, const QByteArray& line) {
+  QList<QByteArray> lines = kDefaultFile.split('\n');
+  lines[n - 1] = line + '\r';
+  return lines.join('\n');
+}
+
 const DamagedCase kDamagedCases[] = {
-    {"EmptyFile", [](const QString& p) { WriteBytes(p, {}); }, false},
+    {"EmptyFile", [](const QString& p) { return WriteBytes(p, {}); }, Outcome::KeptAsDamaged},
     {"BinaryData",
      [](const QString& p) {
        QByteArray bytes;
        for (int i = 0; i < 5000; ++i) bytes += char((i * 131 + 7) & 0xFF);
-       WriteBytes(p, bytes);
+       return WriteBytes(p, bytes);
      },
-     false},
-    {"HugeFile", [](const QString& p) { WriteBytes(p, QByteArray(3 << 20, '9')); }, false},
+     Outcome::KeptAsDamaged},
+    {"HugeFile", [](const QString& p) { return WriteBytes(p, QByteArray(3 << 20, '9')); }, Outcome::KeptAsDamaged},
+    {"ShortFileOfWildValues",
+     [](const QString& p) {
+       return WriteBytes(p, "NAME=\r\nVARIANT=9\r\nANIMATION=7\r\nANIMCOLINC=-\r\nANIMSPEED=99\r\nDICESTYLE=\r\n"
+                            "SOUNDON=5\r\nSHOWSTATICPROMPT=2\r\nSOUNDSCHEME=9\r\nSCREENTOP=-99999999999\r\n"
+                            "SCREENLEFT=1e9\r\nWINDOWSTATE=8\r\n" + QByteArray(5000, '4') + "\r\n");
+     },
+     Outcome::KeptAsDamaged},
+    {"Utf16",
+     [](const QString& p) {
+       const QString text = QString::fromLatin1(kDefaultFile);
+       return WriteBytes(p, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                                  text.size() * 2));
+     },
+     Outcome::KeptAsDamaged},
+    {"AllOnOneLine", [](const QString& p) { return WriteBytes(p, QByteArray(kDefaultFile).replace("\r\n", " ")); },
+     Outcome::KeptAsDamaged},
+    {"BlankFirstLine", [](const QString& p) { return WriteBytes(p, "\r\n" + kDefaultFile); }, Outcome::KeptAsDamaged},
+    {"FirstLineOver64KiB",
+     [](const QString& p) { return WriteBytes(p, DefaultFileWithLine(1, "NAME=" + QByteArray(70 * 1024, 'A'))); },
+     Outcome::KeptAsDamaged},
+    // Out-of-range values in the game's own form are read, and put in range.
     {"OutOfRangeValues",
      [](const QString& p) {
-       WriteBytes(p, "NAME=\r\nVARIANT=9\r\nANIMATION=7\r\nANIMCOLINC=-\r\nANIMSPEED=99\r\nDICESTYLE=\r\n"
-                     "SOUNDON=5\r\nSHOWSTATICPROMPT=2\r\nSOUNDSCHEME=9\r\nSCREENTOP=-99999999999\r\n"
-                     "SCREENLEFT=1e9\r\nWINDOWSTATE=8\r\n" + QByteArray(5000, '4') + "\r\n");
+       QByteArray text = DefaultFileWithLine(2, "VARIANT=9");
+       text = text.replace("WINDOWSTATE=0", "WINDOWSTATE=8").replace("\r\n16384\r\n", "\r\n-1\r\n");
+       return WriteBytes(p, text);
      },
-     false},
-    {"Folder", [](const QString& p) { QDir().mkpath(p); }, true},
-    {"Fifo", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, true},
+     Outcome::ReadAsItIs},
+    {"Folder", [](const QString& p) { QDir().mkpath(p); return QByteArray(); }, Outcome::LeftAlone},
+    {"Fifo",
+     [](const QString& p) {
+       ::mkfifo(QFile::encodeName(p).constData(), 0600);
+       return QByteArray();
+     },
+     Outcome::LeftAlone},
 };
 INSTANTIATE_TEST_SUITE_P(Files, DamagedIni, ::testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class VariantDigit : public WindowSettingsTest, public ::testing::WithParamInterface<char> {};
+
+// A variant line ending in any digit above 3 starts Classic Single, with
+// "&Classic Pentaro" the only checked variant.
+TEST_P(VariantDigit, AboveThreeStartsClassicSingle) {
+  WriteIni(DefaultFileWithLine(2, QByteArray("VARIANT=") + GetParam()));
+  Open();
+  EXPECT_FALSE(feedback.messages.contains("Pentaro.ini could not be read - defaults being loaded"));
+  EXPECT_EQ(window->game().CurrentVariant(), 0);
+  QStringList checked;
+  for (int v = 0; v < 4; ++v)
+    if (QAction* entry = Action(QStringLiteral("mnuVariant(%1)").arg(v)); entry && entry->isChecked())
+      checked << entry->text();
+  EXPECT_EQ(checked, QStringList{QStringLiteral("&Classic Pentaro")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, VariantDigit, ::testing::Values('4', '5', '6', '7', '8', '9'),
+                         [](const auto& info) { return std::string("Digit") + info.param; });
 
 // A save that cannot be made keeps the old file and is told once per run.
 TEST_F(WindowSettingsTest, FailedSaveIsToldOnce) {

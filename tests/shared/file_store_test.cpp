@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <functional>
@@ -41,6 +42,7 @@ struct FullDiskSave {
   const char* name;
   FullDiskKind kind;
   qsizetype newSize;  // under and over QSaveFile's 16 KB buffer
+  const char* reason;  // the system's words for what stopped the save
 };
 
 void PrintTo(const FullDiskSave& c, std::ostream* os) { *os << c.name; }
@@ -66,7 +68,7 @@ TEST_P(ReplaceOnFullDisk, FailsHonestlyAndKeepsTheOldFile) {
   disk.Release();
 
   EXPECT_FALSE(saved);
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(error, QLatin1String(GetParam().reason));
   EXPECT_EQ(ReadAll(path), old);
   EXPECT_EQ(Strays(dir.path(), QStringLiteral("pentaroscores.dat")), QStringList());
   EXPECT_TRUE(ReplaceFileWhole(path, replacement));
@@ -75,10 +77,11 @@ TEST_P(ReplaceOnFullDisk, FailsHonestlyAndKeepsTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disks, ReplaceOnFullDisk,
-    ::testing::Values(FullDiskSave{"TmpfsSmallFile", FullDiskKind::Tmpfs, 300},
-                      FullDiskSave{"TmpfsLargeFile", FullDiskKind::Tmpfs, 64 * 1024},
-                      FullDiskSave{"FileSizeLimitSmallFile", FullDiskKind::FileSizeLimit, 300},
-                      FullDiskSave{"FileSizeLimitLargeFile", FullDiskKind::FileSizeLimit, 64 * 1024}),
+    ::testing::Values(FullDiskSave{"TmpfsSmallFile", FullDiskKind::Tmpfs, 300, "No space left on device"},
+                      FullDiskSave{"TmpfsLargeFile", FullDiskKind::Tmpfs, 64 * 1024, "No space left on device"},
+                      FullDiskSave{"FileSizeLimitSmallFile", FullDiskKind::FileSizeLimit, 300, "File too large"},
+                      FullDiskSave{"FileSizeLimitLargeFile", FullDiskKind::FileSizeLimit, 64 * 1024,
+                                   "File too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplaceFileWhole, CreatesAndReplacesAndFailsWhereNoFileCanBe) {
@@ -98,6 +101,115 @@ TEST(ReplaceFileWhole, CreatesAndReplacesAndFailsWhereNoFileCanBe) {
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken"))).isDir());
   EXPECT_FALSE(ReplaceFileWhole(dir.filePath(QStringLiteral("missing/file.txt")), "x"));
 }
+
+namespace {
+
+// What an entry is, without following a link: a save that must not happen
+// leaves every entry as it was.
+enum class Kind { Nothing, File, Link, Folder, Fifo, Device };
+
+Kind KindOf(const QString& path) {
+  struct stat st {};
+  if (lstat(QFile::encodeName(path).constData(), &st) != 0) return Kind::Nothing;
+  if (S_ISLNK(st.st_mode)) return Kind::Link;
+  if (S_ISREG(st.st_mode)) return Kind::File;
+  if (S_ISDIR(st.st_mode)) return Kind::Folder;
+  if (S_ISFIFO(st.st_mode)) return Kind::Fifo;
+  return Kind::Device;
+}
+
+struct LinkCase {
+  const char* name;
+  // Makes the entry at `path`, and what lies at its far end, at `far`.
+  std::function<void(const QString& path, const QString& far)> make;
+  bool saved;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceThroughLink : public ::testing::TestWithParam<LinkCase> {};
+
+void Link(const QString& target, const QString& link) { ASSERT_TRUE(QFile::link(target, link)); }
+
+}  // namespace
+
+// A save follows a link only to an existing regular file, and replaces that
+// file; anything else fails, says why, and leaves every entry as it was: no
+// dangling link's target is made, no folder, FIFO or device is replaced.
+TEST_P(ReplaceThroughLink, ReplacesOnlyARegularFileAtTheEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("pentaro.ini"));
+  const QString far = dir.filePath(QStringLiteral("elsewhere"));
+  GetParam().make(path, far);
+  if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+  const Kind pathBefore = KindOf(path);
+  const Kind farBefore = KindOf(far);
+  const QStringList entriesBefore = Strays(dir.path(), QString());
+
+  QString error;
+  const bool saved = ReplaceFileWhole(path, "new", &error);
+
+  EXPECT_EQ(saved, GetParam().saved) << error.toStdString();
+  EXPECT_EQ(KindOf(path), pathBefore) << "the entry itself stays what it was";
+  if (saved) {
+    EXPECT_EQ(ReadAll(far), "new");
+  } else {
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(KindOf(far), farBefore);
+  }
+  EXPECT_EQ(Strays(dir.path(), QString()), entriesBefore) << "nothing made, no temporary copy left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ReplaceThroughLink,
+    ::testing::Values(
+        LinkCase{"ToARegularFile",
+                 [](const QString& p, const QString& far) {
+                   WriteAll(far, "old");
+                   Link(far, p);
+                 },
+                 true},
+        LinkCase{"ThroughASecondLink",
+                 [](const QString& p, const QString& far) {
+                   WriteAll(far, "old");
+                   Link(far, far + QStringLiteral(".step"));
+                   Link(far + QStringLiteral(".step"), p);
+                 },
+                 true},
+        LinkCase{"ToNothing", [](const QString& p, const QString& far) { Link(far, p); }, false},
+        LinkCase{"ToItself", [](const QString& p, const QString&) { Link(p, p); }, false},
+        LinkCase{"ToAFolder",
+                 [](const QString& p, const QString& far) {
+                   ASSERT_TRUE(QDir().mkdir(far));
+                   Link(far, p);
+                 },
+                 false},
+        LinkCase{"ToAFifo",
+                 [](const QString& p, const QString& far) {
+                   ASSERT_EQ(mkfifo(QFile::encodeName(far).constData(), 0600), 0);
+                   Link(far, p);
+                 },
+                 false},
+        // A node of our own, so that no fault can touch the system's devices.
+        LinkCase{"ToADevice",
+                 [](const QString& p, const QString& far) {
+                   if (mknod(QFile::encodeName(far).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                     GTEST_SKIP() << "this user cannot make a device node";
+                   Link(far, p);
+                 },
+                 false},
+        LinkCase{"FifoInThePlace",
+                 [](const QString& p, const QString&) {
+                   ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+                 },
+                 false},
+        LinkCase{"DeviceInThePlace",
+                 [](const QString& p, const QString&) {
+                   if (mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                     GTEST_SKIP() << "this user cannot make a device node";
+                 },
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 

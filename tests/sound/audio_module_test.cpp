@@ -1,6 +1,7 @@
 // The audio output as the game gets it: a module loaded after the first
 // frame, from the program's own folder. Without it (missing or broken) the
 // game is silent, says why, and plays on. Run without a sound server.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 #include "sound/audio_module.h"
 #include "sound/late_wave_player.h"
+#include "sound/module_fingerprint.h"
 
 namespace {
 
@@ -41,6 +43,11 @@ struct BrokenModule {
   const char* name;
   // Puts the broken module at `path`.
   std::function<bool(const QString& path)> make;
+  // Words the reason must hold besides the path.
+  const char* reason = "";
+  // The player is told to expect this very file, so that it reaches the
+  // loader: how a bad library fails there is checked too.
+  bool expectedAsItIs = false;
 };
 
 void PrintTo(const BrokenModule& module, std::ostream* out) { *out << module.name; }
@@ -54,6 +61,14 @@ bool CopyFake(const char* fake, const QString& path) {
   return QFile::copy(QStringLiteral(PENTARO_FAKE_MODULE_DIR "/") + QLatin1String(fake), path);
 }
 
+// The module this build made, as the game finds it beside the program.
+QByteArray RealModule() {
+  QFile module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + kModuleName);
+  return module.open(QIODevice::ReadOnly) ? module.readAll() : QByteArray();
+}
+
+constexpr qint64 MaxFakeModuleBytes = 64 << 20;
+
 const BrokenModule kBrokenModules[] = {
     {"Missing", [](const QString&) { return true; }},
     {"EmptyFile", [](const QString& path) { return WriteFile(path, {}); }},
@@ -64,8 +79,29 @@ const BrokenModule kBrokenModules[] = {
      }},
     {"Folder", [](const QString& path) { return QDir().mkdir(path); }},
     {"Pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
-    {"LibraryWithoutThePlayer", [](const QString& path) { return CopyFake("fake_audio_module_without_factory.so", path); }},
-    {"LibraryMakingNoPlayer", [](const QString& path) { return CopyFake("fake_audio_module_no_player.so", path); }},
+    {"LibraryWithoutThePlayer", [](const QString& path) { return CopyFake("fake_audio_module_without_factory.so", path); },
+     "", true},
+    {"LibraryMakingNoPlayer", [](const QString& path) { return CopyFake("fake_audio_module_no_player.so", path); },
+     "", true},
+    // The real module cut short: loading it faulted inside the loader.
+    {"RealModuleCutToHalf", [](const QString& path) {
+       const QByteArray real = RealModule();
+       return !real.isEmpty() && WriteFile(path, real.left(real.size() / 2));
+     }, "built with"},
+    // A library that would load and play, from elsewhere.
+    {"ForeignLibrary", [](const QString& path) { return CopyFake("fake_audio_module_no_player.so", path); },
+     "built with"},
+    // Another build's module of the same size: one byte differs.
+    {"SameSizeOtherBytes", [](const QString& path) {
+       QByteArray real = RealModule();
+       if (real.isEmpty()) return false;
+       real[real.size() - 1] = char(real.back() ^ 0x5A);
+       return WriteFile(path, real);
+     }, "SHA-256"},
+    // A module built with the address sanitizer: in a program without it,
+    // its runtime ends the process as it loads.
+    {"SanitizedBuildsModule", [](const QString& path) { return CopyFake("fake_audio_module_sanitized.so", path); },
+     "built with"},
 };
 
 class BrokenAudioModule : public ::testing::TestWithParam<BrokenModule> {};
@@ -76,11 +112,14 @@ class BrokenAudioModule : public ::testing::TestWithParam<BrokenModule> {};
 // hang or a player that claims to be there.
 TEST_P(BrokenAudioModule, GivesSilenceAndSaysWhy) {
   QTemporaryDir dir;
-  ASSERT_TRUE(GetParam().make(dir.filePath(kModuleName)));
-  LateWavePlayer player(dir.path());
+  const QString path = dir.filePath(kModuleName);
+  ASSERT_TRUE(GetParam().make(path));
+  LateWavePlayer player(dir.path(), GetParam().expectedAsItIs ? FingerprintOfFile(path, MaxFakeModuleBytes)
+                                                               : BuiltAudioModuleFingerprint());
   EXPECT_FALSE(player.LoadAudioModule());
   EXPECT_FALSE(player.HasAudioOutput());
   EXPECT_TRUE(player.Problem().contains(dir.path())) << player.Problem().toStdString();
+  EXPECT_TRUE(player.Problem().contains(QLatin1String(GetParam().reason))) << player.Problem().toStdString();
   PlayAFew(player);
   EXPECT_FALSE(player.LoadAudioModule()) << "a second try must not be taken for success";
 }
@@ -113,7 +152,7 @@ namespace {
 // fresh data folder, ended by the start-time probe (`probe` as that takes it).
 class GameLibraries : public ::testing::Test {
 protected:
-  QString StartGame(const QString& probe) {
+  QString StartGame(const QString& probe, const QString& program = QStringLiteral(PENTARO_GAME_BINARY)) {
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
@@ -122,7 +161,7 @@ protected:
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(m_elsewhere.path());
-    game.start(QStringLiteral(PENTARO_GAME_BINARY), {});
+    game.start(program, {});
     EXPECT_TRUE(game.waitForFinished(30000));
     const QString log = QString::fromLocal8Bit(game.readAllStandardError());
     // Without a list of the ordinary libraries the checks below would prove nothing.
@@ -155,5 +194,20 @@ TEST_F(GameLibraries, AudioModuleLoadsOnceTheGameIsUp) {
   const QString log = StartGame(QStringLiteral("settle"));
   EXPECT_TRUE(Loaded(log, QStringLiteral("tarvo-pentaro-audio")));
   EXPECT_TRUE(Loaded(log, QStringLiteral("libQt6Multimedia")));
+  EXPECT_FALSE(log.contains(QStringLiteral("No sound:"))) << log.toStdString();
+}
+
+// Installed, the game finds the module in its library folder and takes it for
+// its own: the installed copy is the file the build recorded.
+TEST_F(GameLibraries, InstalledGameLoadsItsInstalledModule) {
+  QTemporaryDir prefix;
+  QProcess install;
+  install.setProcessChannelMode(QProcess::MergedChannels);
+  install.start(QStringLiteral(PENTARO_CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(PENTARO_BUILD_DIR), QStringLiteral("--prefix"), prefix.path()});
+  ASSERT_TRUE(install.waitForFinished(60000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+  const QString log = StartGame(QStringLiteral("settle"), prefix.filePath(QStringLiteral("bin/tarvo-pentaro")));
+  EXPECT_TRUE(Loaded(log, prefix.path() + QStringLiteral("/lib/tarvo-pentaro/tarvo-pentaro-audio"))) << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("No sound:"))) << log.toStdString();
 }

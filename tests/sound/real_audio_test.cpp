@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
+#include "damaged_waves.h"
 #include "private_pulse.h"
 #include "sound/late_wave_player.h"
 #include "sound/qt_wave_player.h"
@@ -189,4 +191,36 @@ TEST_F(RealAudio, NonWaveFileIsSilent) {
   const QString recording = Record(text);
   EXPECT_LT(SoxRms(recording), 0.001);
   EXPECT_FALSE(m_player.IsPlaying());
+}
+
+// Damaged wave files through the whole streaming path (the file read, the
+// decoder, the sink fed as it makes room, cut by the next sound or let go),
+// then the file seen to fault once: sizes 0xFFFFFFFF over 200 bytes, played,
+// 1.5 s later played again. The player lives through all of it and still
+// plays a sound that is heard.
+TEST_F(RealAudio, DamagedWavesStreamSafely) {
+  std::mt19937 pause(7);
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    const QString path = m_dir.filePath(QStringLiteral("damaged%1.wav").arg(seed));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged_waves::FromSeed(seed));
+    file.close();
+    m_player.PlayWaveFile(path);
+    QTest::qWait(std::uniform_int_distribution<int>(0, 60)(pause));
+  }
+  const QString allOnes = m_dir.filePath(QStringLiteral("all-ones.wav"));
+  QFile file(allOnes);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(damaged_waves::AllOnesSizes());
+  file.close();
+  m_player.PlayWaveFile(allOnes);
+  QTest::qWait(1500);
+  m_player.PlayWaveFile(allOnes);
+  QTest::qWait(1500);
+  EXPECT_FALSE(m_player.IsPlaying());
+
+  const QString tone = m_dir.filePath(QStringLiteral("tone.wav"));
+  WriteTestTone(tone, 440, 0.3);
+  EXPECT_GT(SoxRms(Record(tone)), 0.01);
 }

@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -214,15 +216,67 @@ TEST(SchemeFile, EmptyFileLoadsNoScheme) {
   EXPECT_FALSE(Parsed("").IsUsed(0));
 }
 
-// A name line "~" alone makes an unused slot that still takes its events and is left out at the next save.
-TEST(SchemeFile, NamelessSchemeTakesItsEventsAndIsNotWritten) {
+namespace {
+
+struct GapCase {
+  const char* name;
+  std::function<SoundSchemeStore()> make;
+  int gap;  // the unused slot before later schemes
+};
+
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.name; }
+
+class SchemeSlotGap : public ::testing::TestWithParam<GapCase> {};
+
+}  // namespace
+
+// A name line "~" alone before later schemes keeps every later scheme in its
+// own slot through a save and a read, and the file stays the same from one
+// save to the next.
+TEST_P(SchemeSlotGap, LaterSchemesKeepTheirSlots) {
+  const SoundSchemeStore before = GetParam().make();
+  ASSERT_FALSE(before.IsUsed(GetParam().gap));
+  const QByteArray saved = WriteSoundSchemes(before);
+  const SoundSchemeStore after = Parsed(saved);
+  for (int slot = 0; slot < SchemeSlotCount; ++slot) {
+    EXPECT_EQ(after.SchemeName[slot], before.SchemeName[slot]) << "slot " << slot;
+    if (before.IsUsed(slot)) {
+      EXPECT_EQ(after.SoundFile[slot], before.SoundFile[slot]) << "slot " << slot;
+    }
+  }
+  EXPECT_FALSE(after.IsUsed(GetParam().gap));
+  EXPECT_EQ(WriteSoundSchemes(after), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, SchemeSlotGap,
+    ::testing::Values(
+        GapCase{"NameLineOfOnlyTheMark",
+                [] {
+                  QStringList lines = Scheme(QString(), TwentyEvents(QStringLiteral("n")));
+                  lines += Scheme(QStringLiteral("Second"), TwentyEvents(QStringLiteral("s")));
+                  lines += Scheme(QStringLiteral("Third"), TwentyEvents(QStringLiteral("t")));
+                  return Parsed(Lines(lines));
+                },
+                0},
+        GapCase{"NameLineOfOnlyTheMarkBetweenTwo",
+                [] {
+                  QStringList lines = Scheme(QStringLiteral("First"), TwentyEvents(QStringLiteral("f")));
+                  lines += Scheme(QString(), TwentyEvents(QStringLiteral("n")));
+                  lines += Scheme(QStringLiteral("Third"), TwentyEvents(QStringLiteral("t")));
+                  return Parsed(Lines(lines));
+                },
+                1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The nameless scheme still takes its twenty events, so the next name line starts the next slot.
+TEST(SchemeFile, NamelessSchemeTakesItsEvents) {
   QStringList lines = Scheme(QString(), TwentyEvents(QStringLiteral("n")));
   lines += Scheme(QStringLiteral("Second"), TwentyEvents(QStringLiteral("s")));
   const SoundSchemeStore store = Parsed(Lines(lines));
   EXPECT_FALSE(store.IsUsed(0));
   EXPECT_EQ(store.SoundFile[0][0], QStringLiteral("n/e0.wav"));
   EXPECT_EQ(store.SchemeName[1], QStringLiteral("Second"));
-  EXPECT_TRUE(WriteSoundSchemes(store).startsWith("~Second\r\n"));
 }
 
 // Slots and events the file does not reach keep what they held.

@@ -9,7 +9,9 @@
 #include <ostream>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "damaged_waves.h"
 #include "sound/wave_cache.h"
 #include "sound/wave_file.h"
 
@@ -193,3 +195,34 @@ TEST(WaveCache, AddsSilenceAndRereadsAChangedFile) {
 }
 
 }  // namespace
+
+// Thousands of damaged headers: each decodes to nothing or to samples the
+// output can take, never more frames than the file has bytes. Each file lies
+// in a buffer of exactly its size, so a read past its end is a read past the
+// allocation, which the address sanitizer of the sanitized build reports.
+TEST(WaveFileFuzz, DamagedHeadersDecodeWithinTheFile) {
+  int playable = 0;
+  for (unsigned seed = 1; seed <= 20000; ++seed) {
+    const QByteArray made = damaged_waves::FromSeed(seed);
+    std::vector<char> exact(made.begin(), made.end());
+    const QByteArray bytes = QByteArray::fromRawData(exact.data(), static_cast<qsizetype>(exact.size()));
+    const std::optional<DecodedWave> wave = DecodeWave(bytes);
+    if (!wave) continue;
+    ++playable;
+    ASSERT_TRUE(wave->Channels == 1 || wave->Channels == 2) << "seed " << seed;
+    ASSERT_GE(wave->SampleRate, MinWaveSampleRate) << "seed " << seed;
+    ASSERT_LE(wave->SampleRate, MaxWaveSampleRate) << "seed " << seed;
+    ASSERT_EQ(wave->Pcm.size() % (2 * wave->Channels), 0) << "seed " << seed;
+    ASSERT_LE(wave->FrameCount(), bytes.size()) << "seed " << seed;
+  }
+  EXPECT_GT(playable, 100) << "the damage must leave some files playable, or the output is never reached";
+}
+
+// The file seen to fault the player once: sizes of 0xFFFFFFFF over 200 bytes
+// read as the 156 bytes of samples the file really holds.
+TEST(WaveFileFuzz, AllOnesSizesReadAsFarAsTheFileGoes) {
+  const std::optional<DecodedWave> wave = DecodeWave(damaged_waves::AllOnesSizes());
+  ASSERT_TRUE(wave.has_value());
+  EXPECT_EQ(wave->FrameCount(), 78);
+  EXPECT_EQ(wave->SampleRate, 22050);
+}
