@@ -92,7 +92,8 @@ void PlaceOrHide(QWidget* widget, int left, int top) {
 GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& sounds,
                        const QString& workDir, QWidget* parent)
     : QMainWindow(parent), m_feedback(feedback), m_sounds(sounds), m_workDir(workDir),
-      m_game(feedback, *this, random), m_settingsStore(workDir, feedback) {
+      m_seated(m_game, *this, *this, feedback), m_game(feedback, m_seated, random),
+      m_settingsStore(workDir, feedback) {
   // The pictures live in the static window library, which the linker would drop.
   Q_INIT_RESOURCE(resources);
   setObjectName(QStringLiteral("frmGameScrn"));
@@ -111,6 +112,7 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   // thing the player sees, and need not wait for the controls and menus.
   const SettingsStore::StartUpResult settingsRead = m_settingsStore.StartUp(CurrentSettings());
   BuildControls();
+  StartSeats();
   m_advice = new AdviceDisplay(m_game, {m_dice, m_lblStoredResult, m_lblPrompt, m_lblAdvice}, m_workDir,
                                m_feedback, this);
   connect(m_advice, &AdviceDisplay::AdviceReady, this, &GameWindow::Render);
@@ -385,6 +387,7 @@ void GameWindow::Render() {
   }
   RenderRollButton();
   m_advice->Render();
+  RenderSeats();
 }
 
 // Qt hands the focus of a button being disabled to the next one in the tab
@@ -423,18 +426,18 @@ void GameWindow::changeEvent(QEvent* event) {
 // --- Handlers ------------------------------------------------------------------------
 
 void GameWindow::OnRoll() {
-  m_game.RollDice();
+  m_seated.RollDice();
   Render();
 }
 
 void GameWindow::OnDieClicked(int die) {
-  m_game.ToggleHold(die);
+  m_seated.ToggleHold(die);
   RenderDice();
   m_advice->Render();
 }
 
 void GameWindow::OnBoxClicked(int box) {
-  m_game.ClickBox(box);
+  m_seated.ClickBox(box);
   Render();
 }
 

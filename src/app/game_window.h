@@ -16,6 +16,7 @@
 #include "app/option_captions.h"
 #include "honour/honour_store.h"
 #include "play/game.h"
+#include "play/seated_game.h"
 #include "settings/colour_picking.h"
 #include "settings/colour_scheme.h"
 #include "settings/settings.h"
@@ -31,9 +32,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class SoundSystem;
+class StandingsStrip;
+class QDockWidget;
 class WelcomeWindow;
 
-class GameWindow : public QMainWindow, private GameHooks, private ColourChooser {
+class GameWindow : public QMainWindow, private GameHooks, private SeatHooks, private ColourChooser {
   Q_OBJECT
 public:
   GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& sounds, const QString& workDir,
@@ -41,6 +44,8 @@ public:
   ~GameWindow() override;
 
   Game& game() { return m_game; }
+  // The seats at the game; one seat, the player, unless File > Players says otherwise.
+  SeatedGame& seats() { return m_seated; }
   // Redraws every control from the game's state.
   void Render();
   // The tip of the day, without a sound: start-up calls it when the start-up tips are on.
@@ -103,6 +108,8 @@ private:
   void LoadHonourRolls() override;
   void RecordFinishedGame(const QString& playerName, int gameTotal) override;
   void ResetBoxColours() override;
+  // SeatHooks
+  void SeatsFinished(const std::vector<SeatResult>& ranked) override;
   // ColourChooser
   std::optional<quint32> ChooseColour(quint32 current, const QString& title) override;
 
@@ -131,6 +138,15 @@ private:
   void RenderRollButton();
 
   void ConnectUndoAndFudge();
+  // Several seats (game_window_seats.cpp).
+  void StartSeats();
+  void AddPlayersCommand(QMenu* file);
+  void BuildComputerSpeedMenu(QMenu* options);
+  void OnPlayers();
+  void OnComputerSpeedChosen(int entry);
+  void SaveSeats();
+  void RenderSeats();
+  void OnComputerStep();
   void RenderFudge();
   bool eventFilter(QObject* watched, QEvent* event) override;
   // A right or middle press on a part of the colour table; true when taken.
@@ -168,7 +184,13 @@ private:
   SoundSystem& m_sounds;
   QString m_workDir;
   HonourRollStore m_honourRolls;  // the one store of the run; session rolls live here
+  SeatedGame m_seated;  // made before the game, whose hooks it is
   Game m_game;
+  QTimer m_computerTimer;  // one step of the computer's turn
+  ComputerSpeed m_computerSpeed = ComputerSpeed::Normal;
+  std::array<QAction*, ComputerSpeedCount> m_mnuComputerSpeed{};
+  StandingsStrip* m_standings = nullptr;
+  QDockWidget* m_standingsDock = nullptr;
   QTimer m_timer2;  // the roll animation
   QTimer m_timer1;  // the exit delay
   bool m_exiting = false;

@@ -61,6 +61,7 @@ QMenu* GameWindow::BuildFileMenu(QMenu* file) {
   connect(newGame, &QAction::triggered, this, &GameWindow::OnNewGameMenu);
   connect(AddCommand(file, "mnuChngPlayer", QStringLiteral("&Change Player")), &QAction::triggered,
           this, &GameWindow::OnChangePlayer);
+  AddPlayersCommand(file);
   connect(AddCommand(file, "mnuHighScores", QStringLiteral("&High Scores")), &QAction::triggered,
           this, &GameWindow::OnHighScoresMenu);
   QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
@@ -94,6 +95,7 @@ void GameWindow::BuildOptionsMenu(QMenu* options) {
                                 Indexed("mnuVariant", v));
     connect(m_mnuVariant[v], &QAction::triggered, this, [this, v] { OnVariantChosen(v); });
   }
+  BuildComputerSpeedMenu(options);
 
   options->addSeparator();
   m_mnuShowAdvice = AddCommand(options, "mnuShowAdvice", QStringLiteral("Show &Advice"));

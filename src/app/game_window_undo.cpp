@@ -11,7 +11,7 @@
 
 void GameWindow::ConnectUndoAndFudge() {
   connect(m_cmdOops, &QPushButton::clicked, this, [this] {
-    m_game.OopsClick();
+    m_seated.OopsClick();
     Render();
   });
   connect(m_lblProgScore, &ClickLabel::doubleClicked, this, [this] {

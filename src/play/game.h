@@ -86,6 +86,9 @@ struct WindowState {
 };
 
 class Game {
+  // Several seats share the one game, each bringing its own sheet in turn.
+  friend class SeatedGame;
+
 public:
   Game(Feedback& feedback, GameHooks& hooks, DiceRandom& random);
 

@@ -84,7 +84,7 @@ void GameAdvisor::UseExactTable(std::shared_ptr<const ClassicAdviceTable> table)
 }
 
 bool GameAdvisor::UsesExactTable(const Game& game) const {
-  return m_style == AdviceStyle::Estimate && IsClassicSingle(game);
+  return m_style == AdviceStyle::Estimate && m_exactUsed && IsClassicSingle(game);
 }
 
 bool GameAdvisor::CanAdvise(const Game& game) const { return !UsesExactTable(game) || m_table; }

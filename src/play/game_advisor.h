@@ -52,6 +52,9 @@ public:
   // Uses a table built elsewhere (tests and benchmarks share one).
   void UseExactTable(std::shared_ptr<const ClassicAdviceTable> table);
   bool ExactTableReady() const { return m_table != nullptr; }
+  std::shared_ptr<const ClassicAdviceTable> ExactTable() const { return m_table; }
+  // Off: Classic Pentaro too is advised by the one-turn estimate, table or not.
+  void SetExactTableUsed(bool used) { m_exactUsed = used; }
   // False only while Classic Pentaro waits for its table.
   bool CanAdvise(const Game& game) const;
   // Nothing while a roll is in progress, once the game is over, or while
@@ -69,6 +72,7 @@ private:
   void RememberPosition(const Game& game);
 
   AdviceStyle m_style;
+  bool m_exactUsed = true;
   std::shared_ptr<const ClassicAdviceTable> m_table;
   std::shared_ptr<ClassicAdviceTable> m_built;  // written by the worker only
   QThread* m_worker = nullptr;
