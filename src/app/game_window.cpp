@@ -12,6 +12,7 @@
 #include "app/advice_display.h"
 #include "app/click_label.h"
 #include "app/control_names.h"
+#include "app/sheet_cell.h"
 #include "widgets/fonts.h"
 #include "widgets/twips.h"
 #include "app/welcome_window.h"
@@ -65,8 +66,12 @@ struct LabelDesign {
   bool border;
 };
 
-ClickLabel* MakeLabel(QWidget* parent, const LabelDesign& design) {
-  auto* label = new ClickLabel(design.caption, parent);
+// A cell of the sheet comes made as a SheetCell; every other label is made here.
+ClickLabel* MakeLabel(QWidget* parent, const LabelDesign& design, ClickLabel* label = nullptr) {
+  if (label)
+    label->setText(design.caption);
+  else
+    label = new ClickLabel(design.caption, parent);
   label->setObjectName(design.name);
   label->setGeometry(design.place);
   label->setFont(design.font);
@@ -118,6 +123,7 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   connect(m_advice, &AdviceDisplay::AdviceReady, this, &GameWindow::Render);
   ConnectUndoAndFudge();
   BuildMenus();
+  BuildKeys();
   WatchColourPresses();
 
   StartUpSettings(settingsRead);
@@ -211,6 +217,7 @@ void GameWindow::BuildDice(QWidget* central) {
     widget->setObjectName(Indexed("picLiveDice", die));
     widget->resize(Twips(800), Twips(800));
     widget->setToolTip(QStringLiteral("Click to select or deselect"));
+    widget->setNumber(die + 1);
     connect(widget, &DiceWidget::clicked, this, [this, die] { OnDieClicked(die); });
     m_dice[die] = widget;
   }
@@ -236,6 +243,8 @@ void GameWindow::BuildButtons(QWidget* central) {
     button->setIcon(QIcon(QLatin1String(designs[i].icon)));
     button->setIconSize(QSize(Twips(855) - 10, Twips(855) - 10));
     button->setToolTip(QLatin1String(designs[i].tooltip));
+    // A picture says nothing to a screen reader: it reads the tooltip's words.
+    button->setAccessibleName(QLatin1String(designs[i].tooltip));
     m_buttons[i] = button;
   }
   m_cmdOops = m_buttons[2];
@@ -261,13 +270,15 @@ void GameWindow::BuildSheet(QWidget* central) {
                                       "", DefaultFont(), Qt::AlignLeft | Qt::AlignVCenter, "", true});
     m_lblPrompt[row] = MakeLabel(m_frmPrompt, {Indexed("lblPrompt", row),
                                                TwipRect(0, RowTop(row), BoxWidth, CellHeight), "",
-                                               DefaultFont(), Qt::AlignCenter});
+                                               DefaultFont(), Qt::AlignCenter},
+                                 new SheetCell(m_frmPrompt));
     for (int col = 0; col < SheetColumns; ++col) {
       const int box = BoxIndex(row, col);
       auto* label = MakeLabel(m_frmScoreCol[col],
                               {Indexed("lblStoredResult", box), TwipRect(0, RowTop(row), BoxWidth, CellHeight),
                                "", BoxFont(), Qt::AlignCenter,
-                               col == 0 ? QStringLiteral("Click here to score your roll") : QString(), true});
+                               col == 0 ? QStringLiteral("Click here to score your roll") : QString(), true},
+                              new SheetCell(m_frmScoreCol[col]));
       label->setCursor(Qt::PointingHandCursor);
       connect(label, &ClickLabel::clicked, this, [this, box] { OnBoxClicked(box); });
       m_lblStoredResult[box] = label;
@@ -386,6 +397,8 @@ void GameWindow::Render() {
     m_lblTtlAdjustedScore[col]->setText(CellText(sheet.TtlAdjustedScore[col]));
   }
   RenderRollButton();
+  RenderKeyboard();
+  RenderAccessibleNames();
   m_advice->Render();
   RenderSeats();
 }
@@ -543,19 +556,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   if (!m_exiting) OnExitButton();
   event->ignore();
   hide();
-}
-
-void GameWindow::keyPressEvent(QKeyEvent* event) {
-  // The Roll button is the window's default button: Enter rolls unless
-  // another button has the keyboard focus.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    QPushButton* target = focused ? focused : m_cmdRollEm;
-    // At once, as a mouse click does.
-    if (target->isEnabled()) target->click();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }
 
 void GameWindow::LoadHonourRolls() {

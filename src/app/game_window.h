@@ -137,6 +137,15 @@ private:
   void RenderDice();
   void RenderRollButton();
 
+  // The keyboard: Enter, the dice keys, Ctrl+Z, the arrows on the sheet, the
+  // context key, the tab order; and what a screen reader hears.
+  void BuildKeys();
+  void RenderKeyboard();
+  void RenderAccessibleNames();
+  bool TakeSheetKey(QKeyEvent* event);
+  void FocusBox(int box);
+  void OnSheetCellFocus(int box, bool hasFocus);
+  void OpenColourChooserForFocus();
   void ConnectUndoAndFudge();
   // Several seats (game_window_seats.cpp).
   void StartSeats();
@@ -227,6 +236,8 @@ private:
   ClickLabel* m_lblPentaroBonus = nullptr;
   ClickLabel* m_lblTotalColumn = nullptr;
   ClickLabel* m_lblAdjustedTotal = nullptr;
+  // What a screen reader last heard of the labels that speak as they change.
+  QHash<const QWidget*, QString> m_spokenTexts;
 
   std::array<QAction*, VariantCount> m_mnuVariant{};
   QAction* m_mnuOnOff = nullptr;

@@ -1,5 +1,8 @@
 #include "app/help_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,8 +35,22 @@ QVariant HelpBrowser::loadResource(int, const QUrl& name) {
   return bytes ? QVariant(*bytes) : QVariant();
 }
 
+namespace {
+// A plain widget is a filler to a screen reader, even as a window of its own.
+QAccessibleInterface* HelpWindowFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("HelpWindow") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+}  // namespace
+
 HelpWindow::HelpWindow(QString helpFilePath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_helpFilePath(std::move(helpFilePath)) {
+  static const bool installed = [] {
+    QAccessible::installFactory(HelpWindowFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
   resize(640, 560);

@@ -114,6 +114,8 @@ void WelcomeWindow::BuildControls() {
   m_txtPlayerName->setFrame(false);
   m_txtPlayerName->setFont(GameFont(Face::Sans, 13.5));
   m_txtPlayerName->setToolTip(QStringLiteral("Enter Player's name here"));
+  // A screen reader names the box by the question beside it.
+  who->setBuddy(m_txtPlayerName);
   Paint(m_txtPlayerName, QPalette::Text, QColor(0xFF, 0, 0));
   Paint(m_txtPlayerName, QPalette::Base,
         QApplication::palette("QMenu").color(QPalette::WindowText));

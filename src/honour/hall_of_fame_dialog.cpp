@@ -1,4 +1,5 @@
 #include "honour/hall_of_fame_dialog.h"
+#include "honour/honour_roll_table.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -179,7 +180,7 @@ void HallOfFameDialog::BuildRollFrame(int period, int top) {
   titlePalette.setColor(QPalette::WindowText, TitleColour);
   roll.lblHonourRoll->setPalette(titlePalette);
 
-  roll.frmScoreDtls = new QFrame(roll.frmHonourRoll);
+  roll.frmScoreDtls = new HonourRollTable(roll.frmHonourRoll);
   roll.frmScoreDtls->setObjectName(ArrayName("frmScoreDtls", period));
   roll.frmScoreDtls->setGeometry(TwipRect(240, 600, 4092, 3492));
   roll.frmScoreDtls->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -267,7 +268,7 @@ void HallOfFameDialog::FillHonourRollLabels() {
   for (int period = 0; period < HonourPeriodCount; ++period) {
     const RollControls& roll = m_rolls[period];
     const QFontMetrics nameMetrics(roll.lblName->font());
-    QStringList positions, names, scores, dates;
+    QStringList positions, names, scores, dates, spoken;
     for (int rank = 0; rank < HonourRanks; ++rank) {
       const HonourEntry& entry =
           m_store.Slot(HonourIndex(m_shownVariant, static_cast<HonourPeriod>(period), rank));
@@ -277,7 +278,13 @@ void HallOfFameDialog::FillHonourRollLabels() {
                     : entry.Name);
       scores << QString::number(entry.Score);
       dates << entry.Date;
+      // The whole name, elided or not on screen; an empty rank says so.
+      spoken << (entry.Name.isEmpty() && entry.Date.isEmpty()
+                     ? QStringLiteral("%1, empty").arg(rank + 1)
+                     : QStringLiteral("%1, %2, %3, %4")
+                           .arg(QString::number(rank + 1), entry.Name, QString::number(entry.Score), entry.Date));
     }
+    static_cast<HonourRollTable*>(roll.frmScoreDtls)->setRows(spoken);
     roll.lblPos->setText(Lines(positions));
     roll.lblName->setText(Lines(names));
     roll.lblScore->setText(Lines(scores));
@@ -287,7 +294,10 @@ void HallOfFameDialog::FillHonourRollLabels() {
 
 void HallOfFameDialog::ClearHonourRollLabels() {
   for (const RollControls& roll : m_rolls)
+  {
     for (QLabel* column : {roll.lblPos, roll.lblName, roll.lblScore, roll.lblDate}) column->clear();
+    static_cast<HonourRollTable*>(roll.frmScoreDtls)->setRows({});
+  }
 }
 
 void HallOfFameDialog::ClearHonourRoll(HonourPeriod period) {

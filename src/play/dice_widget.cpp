@@ -1,5 +1,7 @@
 #include "play/dice_widget.h"
+#include "play/dice_accessible.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,6 +49,7 @@ QColor ColourOf(quint32 rgb) { return QColor::fromRgb(rgb & 0xFFFFFF); }
 }  // namespace
 
 DiceWidget::DiceWidget(QWidget* parent) : QWidget(parent) {
+  InstallDieAccessible();
   // Every pixel is painted each time: skip the background erase, which
   // matters when six dice repaint on every animation tick.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,6 +64,48 @@ void DiceWidget::setLook(quint32 background, int face, int diceCount) {
   m_face = face;
   m_diceCount = diceCount;
   update();
+  TellScreenReader();
+}
+
+void DiceWidget::setNumber(int number) {
+  m_number = number;
+  TellScreenReader();
+}
+
+void DiceWidget::setClickable(bool clickable) {
+  if (clickable == m_clickable) return;
+  m_clickable = clickable;
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+bool DiceWidget::held() const { return m_background == PureGreen; }
+
+QString DiceWidget::spokenName() const {
+  static const std::array<const char*, 7> faces{"not rolled", "one", "two", "three", "four", "five", "six"};
+  QString name = QStringLiteral("Die %1: %2").arg(m_number).arg(QLatin1String(faces[m_face]));
+  if (held()) name += QStringLiteral(", held");
+  return name;
+}
+
+// Only a change worth hearing is sent: not the random faces of a roll in
+// progress, which change at every tick of its animation.
+void DiceWidget::TellScreenReader() {
+  const bool animating = m_background != PureGreen && m_background != 0;
+  const QString name = spokenName();
+  if (animating || name == m_spokenName) return;
+  const bool heldChanged = m_spokenName.endsWith(QLatin1String(", held")) != held();
+  m_spokenName = name;
+  QAccessibleEvent nameEvent(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameEvent);
+  if (heldChanged) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent stateEvent(this, changed);
+    QAccessible::updateAccessibility(&stateEvent);
+  }
 }
 
 QSize DiceWidget::sizeHint() const {

@@ -7,6 +7,9 @@
 //   2. The widget repaints on its own; it keeps no state beyond that look.
 //   3. A left click emits clicked() (hold or release the die); a right press
 //      emits rightClicked() (recolouring).
+//   4. To a screen reader the die is a toggle button named by its number,
+//      face and hold ("Die 3: five, held"), pressed as a click presses it;
+//      the window says which number it is and whether it takes clicks now.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +32,16 @@ public:
 
   QSize sizeHint() const override;
 
+  // 1..6, the number the die is called by.
+  void setNumber(int number);
+  int number() const { return m_number; }
+  // Whether a click holds or releases the die now; read by screen readers only.
+  void setClickable(bool clickable);
+  bool clickable() const { return m_clickable; }
+  bool held() const;
+  // "Die 3: five, held"; "Die 1: not rolled" before the first roll.
+  QString spokenName() const;
+
 Q_SIGNALS:
   void clicked();
   void rightClicked();
@@ -42,4 +55,8 @@ private:
   quint32 m_background = 0x000000;
   int m_face = 0;
   int m_diceCount = 5;
+  int m_number = 1;
+  bool m_clickable = true;
+  QString m_spokenName;
+  void TellScreenReader();
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QShortcut>
 #include <QTreeView>
 
 #include "widgets/dialog_buttons.h"
@@ -24,6 +25,17 @@
 #include "sound/sound_system.h"
 
 namespace {
+// The folder list shows names only. A model of one column, not a view that
+// hides three: screen readers walked the hidden columns' cells and Qt
+// warned at every one ("QAccessibleTree::indexFromLogical: invalid index").
+class FolderModel : public QFileSystemModel {
+public:
+  using QFileSystemModel::QFileSystemModel;
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.column() > 0 ? 0 : 1;
+  }
+};
+
 
 constexpr int ClientSize = 5760;
 constexpr double DefaultPoints = 8.25;
@@ -137,14 +149,13 @@ void ChooseSoundsDialog::BuildBrowsers() {
   m_flstSoundFiles->setToolTip(
       QStringLiteral("Double click to associate currently selected file with selected Event"));
 
-  m_folders = new QFileSystemModel(this);
+  m_folders = new FolderModel(this);
   m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   m_dir1 = new QTreeView(this);
   m_dir1->setObjectName(QStringLiteral("Dir1"));
   m_dir1->setGeometry(TwipRect(3000, 3000, 2535, 1440));
   m_dir1->setModel(m_folders);
   m_dir1->setHeaderHidden(true);
-  for (int column = 1; column < m_folders->columnCount(); ++column) m_dir1->hideColumn(column);
   m_dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_dir1->setToolTip(QStringLiteral("Navigate to the directory (folder) containing WAV files"));
 
@@ -177,12 +188,19 @@ void ChooseSoundsDialog::ConnectHandlers() {
       QueueRowClick(row);
   });
 
-  connect(m_flstSoundFiles, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+  const auto bindFile = [this](const QModelIndex& index) {
     DeliverRowClick();
     if (!index.isValid() || m_files->isDir(index)) return;
     m_editor.DoubleClickFile(m_files->filePath(index));
     RenderChosenSound();
-  });
+  };
+  connect(m_flstSoundFiles, &QListView::doubleClicked, this, bindFile);
+  // Enter on the list binds the file as a double-click does, and so never
+  // reaches the dialog's default button.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), m_flstSoundFiles, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, this, [this, bindFile] { bindFile(m_flstSoundFiles->currentIndex()); });
+  }
   connect(m_cmdTestSound, &QPushButton::clicked, this, [this] {
     DeliverRowClick();
     m_editor.TestSound(SelectedFile());

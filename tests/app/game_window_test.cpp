@@ -314,7 +314,8 @@ TEST_F(GameWindowTest, AnimationMenuSetsStepAndSpeed) {
 
 namespace {
 
-// Enter rolls the dice unless another button has the keyboard focus.
+// Enter rolls the dice, whichever picture button has the keyboard focus: it
+// never starts a new game from under the player.
 TEST_F(GameWindowTest, EnterPressesTheRollButton) {
   AnimationOff();
   window.show();
@@ -322,8 +323,8 @@ TEST_F(GameWindowTest, EnterPressesTheRollButton) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.game().state().RollsLeft == 2; }, 1000));
   Child("cmdNewGame")->setFocus();
   QTest::keyClick(Child("cmdNewGame"), Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.game().state().RollsLeft == 3; }, 1000));
-  EXPECT_EQ(feedback.soundNames().last(), QStringLiteral("To Game"));
+  EXPECT_EQ(window.game().state().RollsLeft, 1);
+  EXPECT_FALSE(feedback.soundNames().contains(QStringLiteral("To Game")));
 }
 
 }  // namespace

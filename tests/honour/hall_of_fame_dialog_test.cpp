@@ -2,6 +2,7 @@
 // buttons, the resets and how it closes.
 #include <QApplication>
 #include <QFile>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -336,3 +337,23 @@ TEST(ShowHallOfFameCall, IsModalAndReturnsOnOK) {
   EXPECT_TRUE(lockedWhileOpen);
   EXPECT_TRUE(gameWindow.isEnabled());
 }
+
+namespace {
+
+// To a screen reader a roll is a list of ten rows of rank, name, score and
+// date, not four columns of ten lines.
+TEST_F(HallOfFame, EachRollReadsAsRowsOfRankNameScoreAndDate) {
+  Open(GameVariant::SixDiceTriple);
+  QAccessibleInterface* roll = QAccessible::queryAccessibleInterface(Child<QWidget>(Indexed("frmScoreDtls", 0)));
+  ASSERT_NE(roll, nullptr);
+  EXPECT_EQ(roll->role(), QAccessible::List);
+  ASSERT_EQ(roll->childCount(), 10);
+  EXPECT_EQ(roll->child(0)->role(), QAccessible::ListItem);
+  EXPECT_EQ(roll->child(0)->text(QAccessible::Name), QStringLiteral("1, v3A_0, 900, %1").arg(Today));
+  EXPECT_EQ(roll->child(2)->text(QAccessible::Name), QStringLiteral("3, v3A_2, 880, %1").arg(Today));
+  EXPECT_EQ(roll->child(3)->text(QAccessible::Name), QStringLiteral("4, empty"));
+  EXPECT_EQ(roll->indexOfChild(roll->child(2)), 2);
+  EXPECT_EQ(roll->child(0)->parent(), roll);
+}
+
+}  // namespace

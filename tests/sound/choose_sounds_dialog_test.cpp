@@ -1,5 +1,6 @@
 // The sound scheme editor's window offscreen: its controls, and each handler
 // reached by clicks and keys as the player makes them.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -439,3 +440,55 @@ TEST_F(ChooseSoundsTest, UnreadableFolderShowsNothing) {
   EXPECT_TRUE(Chosen().startsWith(QStringLiteral("'To Game'")));
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+namespace {
+
+// Qt's warnings while a screen reader walks a window, kept for the test.
+QStringList g_accessibilityWarnings;
+void KeepAccessibilityWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && message.contains(QLatin1String("QAccessible"))) g_accessibilityWarnings << message;
+}
+
+// Every row and cell of an accessible tree, as a screen reader reads them.
+int WalkAccessible(QAccessibleInterface* node, int depth) {
+  int seen = 1;
+  if (!node || depth > 6) return seen;
+  node->text(QAccessible::Name);
+  node->rect();
+  for (int i = 0; i < node->childCount(); ++i) seen += WalkAccessible(node->child(i), depth + 1);
+  return seen;
+}
+
+// The folder list reads to a screen reader as folder names alone, without a
+// warning for columns it does not show.
+TEST_F(ChooseSoundsTest, FolderTreeWalksWithoutAccessibilityWarnings) {
+  OpenEditor();
+  auto* tree = Child<QTreeView>("Dir1");
+  QDir(SoundFolder()).mkpath(QStringLiteral("Other"));
+  tree->expandAll();
+  QTest::qWait(50);
+  g_accessibilityWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(KeepAccessibilityWarnings);
+  const int seen = WalkAccessible(QAccessible::queryAccessibleInterface(tree), 0);
+  qInstallMessageHandler(previous);
+  EXPECT_GT(seen, 1);
+  EXPECT_EQ(g_accessibilityWarnings, QStringList());
+  EXPECT_EQ(tree->model()->columnCount(tree->rootIndex()), 1);
+}
+
+// Enter on a file binds it to the event as a double-click does, and does not
+// close the editor through its default button.
+TEST_F(ChooseSoundsTest, EnterOnAFileBindsItAsADoubleClick) {
+  OpenEditor();
+  QTest::mouseClick(Events()->viewport(), Qt::LeftButton, {},
+                    Events()->visualItemRect(Events()->item(2)).center());
+  Files()->setFocus();
+  const QModelIndex file = FileModel()->index(dir.filePath(QStringLiteral("sound files/a.wav")));
+  ASSERT_TRUE(file.isValid());
+  Files()->setCurrentIndex(file);
+  QTest::keyClick(Files(), Qt::Key_Return);
+  EXPECT_TRUE(Chosen().endsWith(QStringLiteral("a.wav"))) << Chosen().toStdString();
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+}  // namespace
