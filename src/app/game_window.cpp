@@ -570,6 +570,9 @@ void GameWindow::RecordFinishedGame(const QString& playerName, int gameTotal) {
       m_honourRolls, static_cast<GameVariant>(m_game.CurrentVariant()), m_game.state().FudgeUsed,
       playerName, static_cast<qint16>(gameTotal), TodayText(), m_workDir, m_feedback,
       m_game.state().AdviceShown);
+  // Ranked or not, every finished game goes to the statistics; a game
+  // against opponents is recorded where such a game ends.
+  RecordGameStatistics(playerName, gameTotal, false);
   if (message) m_game.ShowRankingMessage(*message);
 }
 

@@ -15,6 +15,7 @@
 #include "app/tip_sequence.h"
 #include "app/option_captions.h"
 #include "honour/honour_store.h"
+#include "honour/statistics_store.h"
 #include "play/game.h"
 #include "play/seated_game.h"
 #include "settings/colour_picking.h"
@@ -90,6 +91,10 @@ public:
   // Right-click recolouring asks this chooser; the window's own QColorDialog
   // when none is given.
   void SetColourChooser(ColourChooser* chooser) { m_chooser = chooser ? chooser : this; }
+  // Where File > Statistics looks for its module; the program's own places
+  // unless set.
+  void SetStatisticsModuleFolders(const QStringList& folders) { m_statisticsModuleFolders = folders; }
+  const StatisticsStore& statistics() const { return m_statistics; }
 
 Q_SIGNALS:
   // The program ends now: an exit without delay, or the end of the delay.
@@ -173,6 +178,9 @@ private:
   void OpenHallOfFame(const std::function<void()>& onOpened = {});
   void OnScoresButton();
   void OnHighScoresMenu();
+  // Statistics (game_window_statistics.cpp).
+  void RecordGameStatistics(const QString& playerName, int gameTotal, bool againstOpponents);
+  void OnStatisticsMenu();
   void OnVariantChosen(int index);
   void OnToggleAnimation();
   void OnToggleSound();
@@ -193,6 +201,8 @@ private:
   SoundSystem& m_sounds;
   QString m_workDir;
   HonourRollStore m_honourRolls;  // the one store of the run; session rolls live here
+  StatisticsStore m_statistics{m_workDir};  // every finished game
+  QStringList m_statisticsModuleFolders;
   SeatedGame m_seated;  // made before the game, whose hooks it is
   Game m_game;
   QTimer m_computerTimer;  // one step of the computer's turn

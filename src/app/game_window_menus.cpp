@@ -64,6 +64,8 @@ QMenu* GameWindow::BuildFileMenu(QMenu* file) {
   AddPlayersCommand(file);
   connect(AddCommand(file, "mnuHighScores", QStringLiteral("&High Scores")), &QAction::triggered,
           this, &GameWindow::OnHighScoresMenu);
+  connect(AddCommand(file, "mnuStatistics", QStringLiteral("S&tatistics")), &QAction::triggered, this,
+          &GameWindow::OnStatisticsMenu);
   QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
   connect(AddCommand(setDefaults, "mnuDefIni", QStringLiteral("Set Default &ini")),
           &QAction::triggered, this, &GameWindow::OnSetDefaultIni);

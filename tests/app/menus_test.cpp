@@ -37,7 +37,7 @@ TEST_F(MenuTest, TreeInOrderWithAccessKeys) {
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Sound Schemes", "&Animation", "&Help"}));
   EXPECT_EQ(Captions("mnuFile"),
-            (QStringList{"&New Game", "&Change Player", "&Players...", "&High Scores", "&Set to Defaults", "&Exit"}));
+            (QStringList{"&New Game", "&Change Player", "&Players...", "&High Scores", "S&tatistics", "&Set to Defaults", "&Exit"}));
   EXPECT_EQ(Captions("mnuSetDefaults"), (QStringList{"Set Default &ini", "Set Default &Sounds"}));
   const QStringList options = Captions("mnuOptions");
   EXPECT_EQ(options.mid(0, 6), (QStringList{"Turn Sound &Off", "&Change Sound Schemes", "Turn Tips &Off",
