@@ -427,9 +427,9 @@ void Game::DisplayPromptValues() {
 
 void Game::HidePrompts() { m_window.PromptVisible.fill(false); }
 
-void Game::ShowPrompts() {
-  for (int row = 0; row <= m_rules.LastRow; ++row) m_window.PromptVisible[row] = true;
-}
+// Every row, not only the variant's: a later change of variant shows its
+// rows without the bar being toggled again; the frame's height hides the rest.
+void Game::ShowPrompts() { m_window.PromptVisible.fill(true); }
 
 void Game::ShowGreeting() {
   m_window.Greeting = GreetingLine::GoodLuck;
