@@ -307,4 +307,47 @@ TEST_F(WindowSettingsTest, SavedStateOpensTheWindow) {
   EXPECT_EQ(window->pos().y(), Twips(300));
 }
 
+// A place a screen still shows enough of to grab, a few pixels above the
+// top, is where the window opens and what the next exit writes again.
+TEST_F(WindowSettingsTest, GrabbablePlaceAboveTheTopIsKept) {
+  WriteIni(IniWith({{10, "SCREENTOP=-60"}, {11, "SCREENLEFT=6000"}}));
+  Open().ShowAtSavedPlace();
+  EXPECT_EQ(window->pos(), QPoint(Twips(6000), Twips(-60)));
+  CloseAndReopen();
+  EXPECT_EQ(window->settings().SavedTop, -60);
+  EXPECT_EQ(window->settings().SavedLeft, 6000);
+}
+
+struct MaximisedCase {
+  const char* name;
+  QByteArray savedState;
+  bool maximisedByThePlayer;
+};
+void PrintTo(const MaximisedCase& c, std::ostream* os) { *os << c.name; }
+class MaximisedExit : public WindowSettingsTest, public ::testing::WithParamInterface<MaximisedCase> {};
+
+// A window maximised at exit is written as window state 2 with the normal
+// place the player had, comes back maximised, and restores to that place.
+TEST_P(MaximisedExit, ComesBackMaximisedOverItsNormalPlace) {
+  WriteIni(IniWith({{10, "SCREENTOP=600"}, {11, "SCREENLEFT=900"}, {12, GetParam().savedState}}));
+  Open().ShowAtSavedPlace();
+  if (GetParam().maximisedByThePlayer) window->showMaximized();
+  ASSERT_TRUE(window->windowState() & Qt::WindowMaximized);
+  CloseAndReopen();
+  const QList<QByteArray> lines = IniText().split('\n');
+  ASSERT_GE(lines.size(), 12);
+  EXPECT_EQ(lines[9], "SCREENTOP=600\r");
+  EXPECT_EQ(lines[10], "SCREENLEFT=900\r");
+  EXPECT_EQ(lines[11], "WINDOWSTATE=2\r");
+  window->ShowAtSavedPlace();
+  EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+  window->showNormal();
+  EXPECT_EQ(window->pos(), QPoint(Twips(900), Twips(600)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MaximisedExit,
+                         ::testing::Values(MaximisedCase{"SavedMaximised", "WINDOWSTATE=2", false},
+                                           MaximisedCase{"MaximisedByThePlayer", "WINDOWSTATE=0", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
