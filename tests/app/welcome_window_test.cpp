@@ -197,7 +197,7 @@ TEST_F(WelcomeWindowTest, GreetingFollowsTheNameBox) {
   EXPECT_EQ(greeting->text(), QStringLiteral("Good luck Kai !"));
   EXPECT_EQ(greeting->font().pointSizeF(), size);
   NameBox()->clear();
-  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck  !")) << "an empty box is an empty name";
+  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck Stranger !")) << "an empty name plays as a stranger";
   EXPECT_EQ(window.game().PlayerName, QString());
   Type(NameBox(), QStringLiteral("Kai"));
   ClickToTheGame();

@@ -183,6 +183,34 @@ TEST_F(WindowSettingsTest, SetDefaultIniAsksFirst) {
   EXPECT_TRUE(feedback.messages.isEmpty());
 }
 
+// After "Set Default &ini" from a six-dice game the next roll is scored by
+// Classic Single's rules, and the player left without a name is greeted and
+// ranked as "Stranger".
+TEST_F(WindowSettingsTest, SetDefaultIniPlaysClassicSingleAsAStranger) {
+  WriteIni(IniWith({{1, "NAME=Ann"}, {2, "VARIANT=2"}}));
+  Open();
+  feedback.answers = {Answer::Yes};
+  Action("mnuDefIni")->trigger();
+  Action("mnuOnOff")->trigger();
+  auto* roll = window->findChild<QPushButton*>("CmdRollEm");
+  random.Deal({4, 1, 2, 2, 6});
+  QTest::mouseClick(roll, Qt::LeftButton);
+  auto prompt = [&](int row) {
+    return window->findChild<QLabel*>(QStringLiteral("lblPrompt(%1)").arg(row))->text();
+  };
+  EXPECT_EQ(prompt(12), QStringLiteral("15")) << "Chance";
+  EXPECT_EQ(prompt(9), QStringLiteral("0")) << "no Small Straight in 1 2 4 6";
+  EXPECT_EQ(window->findChild<QLabel*>("LblGreeting")->text(), QStringLiteral("Good luck, Stranger !"));
+  for (int row = 12; row >= 0; --row) {
+    if (row < 12) QTest::mouseClick(roll, Qt::LeftButton);
+    QTest::mouseClick(Child(QStringLiteral("lblStoredResult(%1)").arg(row)), Qt::LeftButton);
+  }
+  QFile scores(dir.filePath(QStringLiteral("pentaroscores.dat")));
+  ASSERT_TRUE(scores.open(QIODevice::ReadOnly)) << "the game was ranked";
+  const QByteArray ranked = scores.readAll();
+  EXPECT_TRUE(ranked.contains("Stranger")) << ranked.toStdString();
+}
+
 struct DamagedCase {
   const char* name;
   std::function<void(const QString& path)> make;
