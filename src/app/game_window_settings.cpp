@@ -110,23 +110,23 @@ void GameWindow::OnSetDefaultIni() {
 }
 
 // A saved minimised state opens the window normally at its place: a game
-// that starts minimised looks as if it never started.
+// that starts minimised looks as if it never started. A maximised window
+// keeps its normal place for the player's restore and for the next exit.
 void GameWindow::ShowAtSavedPlace() {
-  if (m_settings.StartMaximised) {
-    showMaximized();
-    activateWindow();
-    return;
-  }
   const QPoint saved(Twips(m_settings.SavedLeft), Twips(m_settings.SavedTop));
   QList<QRect> screens;
   if (QScreen* primary = QGuiApplication::primaryScreen()) screens << primary->availableGeometry();
   for (QScreen* screen : QGuiApplication::screens())
     if (screen != QGuiApplication::primaryScreen()) screens << screen->availableGeometry();
   const QSize frameSize = frameGeometry().size().expandedTo(sizeHint());
-  move(PlaceOnScreen(QRect(saved, frameSize), screens));
-  showNormal();
+  const QPoint place = PlaceOnScreen(QRect(saved, frameSize), screens);
+  move(place);
+  m_normalPlace = place;
+  if (m_settings.StartMaximised)
+    showMaximized();
+  else
+    showNormal();
   activateWindow();
-  m_normalPlace = pos();
 }
 
 void GameWindow::SetSavedPlace(int top, int left, bool maximised) {

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/after_first_frame.h"
@@ -52,5 +54,10 @@ int main(int argc, char** argv) {
       heldSound = event;
   });
   start.Begin();
-  return app.exec();
+  const int status = app.exec();
+  // The end was decided and every file is written whole: nothing else may
+  // run now. Tearing down the audio output, the sound server's threads and a
+  // worker still working out the advice would only keep the ended game alive.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

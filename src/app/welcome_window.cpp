@@ -21,14 +21,16 @@ constexpr QColor Tan(0xC2, 0xA7, 0x5C);  // 0x005CA7C2
 constexpr QChar ScoreFileSeparator = u'~';
 }  // namespace
 
-// What the player types into the name box: at most NameBoxTypedLimit
-// characters, and never the score file's separator. Text the program puts
-// there (the longer invitation) is not cut; it only cannot grow.
+// What the player types into the name box: never the score file's separator,
+// and after any edit of the player's at most NameBoxTypedLimit characters,
+// however long the text was before (the invitation, a long stored name).
+// Text the program puts there is not cut.
 class NameBoxValidator : public QValidator {
 public:
   explicit NameBoxValidator(QObject* parent) : QValidator(parent) {}
 
-  void SetAccepted(const QString& text) { m_acceptedLength = text.size(); }
+  // The box's text now; the program's own text is accepted as it is.
+  void SetCurrent(const QString& text) { m_current = text; }
 
   State validate(QString& input, int& pos) const override {
     for (qsizetype i = input.size() - 1; i >= 0; --i) {
@@ -36,19 +38,33 @@ public:
       input.remove(i, 1);
       if (i < pos) --pos;
     }
-    // A typed or pasted piece ends at the cursor: keep as much of it as fits.
-    const qsizetype room = std::max<qsizetype>(NameBoxTypedLimit, m_acceptedLength);
-    qsizetype excess = std::min<qsizetype>(input.size() - room, pos);
-    if (excess > 0) {
-      if (pos - excess > 0 && input.at(pos - excess).isLowSurrogate()) ++excess;
-      input.remove(pos - excess, excess);
-      pos -= static_cast<int>(excess);
+    if (input == m_current || input.size() <= NameBoxTypedLimit) return Acceptable;
+    // The typed or pasted piece is what differs from the text before: keep
+    // as much of it as fits, then cut what is still too long.
+    const qsizetype common = std::min(input.size(), m_current.size());
+    qsizetype prefix = 0;
+    while (prefix < common && input.at(prefix) == m_current.at(prefix)) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix &&
+           input.at(input.size() - 1 - suffix) == m_current.at(m_current.size() - 1 - suffix))
+      ++suffix;
+    const qsizetype pieceEnd = input.size() - suffix;
+    qsizetype cutFrom = pieceEnd - std::min(input.size() - NameBoxTypedLimit, pieceEnd - prefix);
+    if (cutFrom > prefix && input.at(cutFrom - 1).isHighSurrogate()) --cutFrom;
+    input.remove(cutFrom, pieceEnd - cutFrom);
+    if (pos > cutFrom) pos = static_cast<int>(std::max(cutFrom, pos - (pieceEnd - cutFrom)));
+    // Nothing left of the edit: the text stays as it was.
+    if (input == m_current) return Acceptable;
+    if (input.size() > NameBoxTypedLimit) {
+      const bool splitsPair = input.at(NameBoxTypedLimit).isLowSurrogate();
+      input.truncate(NameBoxTypedLimit - (splitsPair ? 1 : 0));
     }
-    return input.size() > room ? Invalid : Acceptable;
+    pos = std::min(pos, static_cast<int>(input.size()));
+    return Acceptable;
   }
 
 private:
-  qsizetype m_acceptedLength = 0;
+  QString m_current;
 };
 
 QPixmap LogoPicture(QSize size, qreal devicePixelRatio) {
@@ -80,8 +96,9 @@ WelcomeWindow::WelcomeWindow(Feedback& feedback, QWidget* parent)
   setObjectName(QStringLiteral("frmSplash"));
   setWindowTitle(QStringLiteral("Welcome"));
   setModal(false);
-  // The panel fills the window with a margin of 120 twips all round.
-  setFixedSize(Twips(120 + 9825 + 120), Twips(120 + 7275 + 120));
+  // The panel sits 120 twips in from the top left, with a little more room
+  // below it than beside it.
+  setFixedSize(Twips(10065), Twips(7545));
   BuildControls();
   CentreOnScreen();
 }
@@ -128,7 +145,7 @@ void WelcomeWindow::BuildControls() {
   m_txtPlayerName->setValidator(m_validator);
   connect(m_txtPlayerName, &QLineEdit::textEdited, this, [this] { m_nameEdited = true; });
   connect(m_txtPlayerName, &QLineEdit::textChanged, this, [this](const QString& text) {
-    m_validator->SetAccepted(text);
+    m_validator->SetCurrent(text);
     Q_EMIT PlayerNameChanged(PlayerNameFromBox(text));
   });
 
@@ -159,7 +176,7 @@ void WelcomeWindow::Load(const QString& playerName) {
   m_feedback.PlaySoundEvent(SoundEvent::SndIntroduction);
   const QString text = playerName.isEmpty() ? NameInvitation() : playerName;
   // The program's own text is not cut, however long.
-  m_validator->SetAccepted(text);
+  m_validator->SetCurrent(text);
   // The change handler runs even when the box already holds the text.
   if (m_txtPlayerName->text() == text) Q_EMIT m_txtPlayerName->textChanged(text);
   m_txtPlayerName->setText(text);

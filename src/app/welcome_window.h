@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include "play/player_name.h"
+
 class Feedback;
 class NameBoxValidator;
 class QLineEdit;
@@ -19,8 +21,6 @@ class QPushButton;
 
 // What the name box holds before the player types.
 inline QString NameInvitation() { return QStringLiteral("Enter Your Name"); }
-// The name of a player who gives none.
-inline QString StrangerName() { return QStringLiteral("Stranger"); }
 // The most characters the player can type into the name box.
 inline constexpr int NameBoxTypedLimit = 12;
 

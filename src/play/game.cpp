@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "play/player_name.h"
+
 namespace {
 constexpr int AnimRestLevel = 240;
 constexpr int AnimTurnLevel = 50;
@@ -270,7 +272,7 @@ void Game::EndGame() {
   m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
   m_state.UndoAvailable = false;
   m_window.RollNumber = 0;
-  m_hooks.RecordFinishedGame(PlayerName, m_scoring.GameTotal);
+  m_hooks.RecordFinishedGame(NameInPlay(PlayerName), m_scoring.GameTotal);
 }
 
 void Game::SaveUndoSnapshot(int box) {
@@ -437,19 +439,19 @@ void Game::DisplayPromptValues() {
 
 void Game::HidePrompts() { m_window.PromptVisible.fill(false); }
 
-void Game::ShowPrompts() {
-  for (int row = 0; row <= m_rules.LastRow; ++row) m_window.PromptVisible[row] = true;
-}
+// Every row, not only the variant's: a later change of variant shows its
+// rows without the bar being toggled again; the frame's height hides the rest.
+void Game::ShowPrompts() { m_window.PromptVisible.fill(true); }
 
 void Game::ShowGreeting() {
   m_window.Greeting = GreetingLine::GoodLuck;
-  m_window.GreetingName = PlayerName;
+  m_window.GreetingName = NameInPlay(PlayerName);
   m_window.GreetingPointSize = 16;
 }
 
 void Game::ShowNameGreeting() {
   m_window.Greeting = GreetingLine::NameTyped;
-  m_window.GreetingName = PlayerName;
+  m_window.GreetingName = NameInPlay(PlayerName);
 }
 
 void Game::ShowRankingMessage(const QString& message) {

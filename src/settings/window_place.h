@@ -7,7 +7,8 @@
 #include <QRect>
 
 // The top-left corner for a window frame `frame` among the screens'
-// available areas, the primary screen first. The saved place is kept while a
-// screen shows a grabbable piece of the frame's top strip; otherwise the
-// window goes to the top-left corner of the primary screen.
+// available areas, the primary screen first. The saved place is kept while
+// one screen shows a piece of the frame's top strip big enough to grab (about
+// 100 x 8 pixels), however much of the rest hangs off the screens; otherwise
+// the window goes to the top-left corner of the primary screen.
 QPoint PlaceOnScreen(const QRect& frame, const QList<QRect>& screens);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -241,8 +242,14 @@ void ChooseSoundsDialog::ConnectHandlers() {
 }
 
 void ChooseSoundsDialog::Open() {
-  if (m_gameWindow) m_gameWindow->setEnabled(false);
-  // A child window would be disabled with the game window; the editor stays usable.
+  if (m_gameWindow) {
+    m_gameWindow->setEnabled(false);
+    // Windows of the game window's own (the editor, and a tip, help or about
+    // window already open) would be disabled with it; only the game window
+    // itself takes no input.
+    for (QWidget* child : m_gameWindow->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isWindow()) child->setEnabled(true);
+  }
   setEnabled(true);
 
   const QString soundFolder = SoundFolder();
@@ -271,6 +278,11 @@ QString ChooseSoundsDialog::SoundFolder() const {
   return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+QString VolumeRootOf(const QString& path) {
+  const QString root = QStorageInfo(path).rootPath();
+  return root.isEmpty() ? QDir::rootPath() : root;
+}
+
 void ChooseSoundsDialog::FillDrives(const QString& selectRootOf) {
   m_drive1->clear();
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -279,8 +291,7 @@ void ChooseSoundsDialog::FillDrives(const QString& selectRootOf) {
     m_drive1->addItem(name.isEmpty() ? volume.rootPath() : QStringLiteral("%1 [%2]").arg(volume.rootPath(), name),
                       volume.rootPath());
   }
-  QString root = QStorageInfo(selectRootOf).rootPath();
-  if (root.isEmpty()) root = QDir::rootPath();
+  const QString root = VolumeRootOf(selectRootOf);
   if (m_drive1->findData(root) < 0) m_drive1->addItem(root, root);
   m_drive1->setCurrentIndex(m_drive1->findData(root));
 }
@@ -398,6 +409,7 @@ void ChooseSoundsDialog::Finish() {
 
 void ChooseSoundsDialog::closeEvent(QCloseEvent* event) {
   DeliverRowClick();
+  m_editor.CloseBox();
   if (m_gameWindow) m_gameWindow->setEnabled(true);
   done(QDialog::Accepted);
   event->accept();
@@ -405,10 +417,12 @@ void ChooseSoundsDialog::closeEvent(QCloseEvent* event) {
 
 void ShowSoundSchemeEditor(QWidget* gameWindow, SoundSystem& sounds, Feedback& feedback) {
   ChooseSoundsDialog dialog(gameWindow, sounds, feedback);
-  // Modal from its first show, so nothing slips through before exec() takes over.
-  dialog.setWindowModality(Qt::ApplicationModal);
+  // Not modal: Open() shuts off the game window alone, so the tip, help and
+  // about windows stay usable. The call returns once the editor is left.
+  QEventLoop untilLeft;
+  QObject::connect(&dialog, &QDialog::finished, &untilLeft, &QEventLoop::quit);
   dialog.show();
   // After the show, so that a message about the sound folder stands over the editor.
   dialog.Open();
-  dialog.exec();
+  if (dialog.isVisible()) untilLeft.exec();
 }

@@ -23,6 +23,11 @@ class QPushButton;
 class QTreeView;
 class SoundSystem;
 
+// The root of the mounted volume that holds `path`, the drive the editor
+// shows for it; "/" where no volume is known for it (in a chroot "/" need not
+// be a mount point).
+QString VolumeRootOf(const QString& path);
+
 class ChooseSoundsDialog : public QDialog {
   Q_OBJECT
 public:

@@ -37,6 +37,7 @@ void SoundSchemeEditor::Open(bool soundFilesShown) {
   Q_EMIT BoxChanged();
 
   m_saved = Snapshot{store, m_sounds.CheckedEntry()};
+  m_fileWritten = false;
   if (!soundFilesShown) m_feedback.ShowMessage(SoundFolderMissingMessage());
   m_changesMade = false;
 }
@@ -116,10 +117,12 @@ void SoundSchemeEditor::DeleteScheme() {
   ShowChosenText(m_boxEntries.isEmpty() ? QString() : EntryName(0));
   m_sounds.SetCurrentScheme(m_editedScheme);
   m_sounds.SaveSoundSchemesOnRequest();
+  m_fileWritten = true;
   RefreshTicks();
 }
 
 void SoundSchemeEditor::SaveAndClose() {
+  SoundTheCheckedScheme();
   if (m_boxText.isEmpty())
     m_feedback.ShowMessage(NoSchemeChosenMessage());
   else
@@ -127,13 +130,22 @@ void SoundSchemeEditor::SaveAndClose() {
 }
 
 void SoundSchemeEditor::Close() {
+  SoundTheCheckedScheme();
   if (m_changesMade) m_feedback.ShowMessage(NotSavedWarning());
 }
+
+// A scheme chosen in the box moves only the menu's mark until the box loses
+// the focus, which the close box never takes.
+void SoundSchemeEditor::CloseBox() { SoundTheCheckedScheme(); }
+
+void SoundSchemeEditor::SoundTheCheckedScheme() { m_sounds.SetCurrentScheme(m_sounds.CheckedEntry()); }
 
 void SoundSchemeEditor::Cancel() {
   m_sounds.Store() = m_saved.store;
   m_sounds.RefreshSchemeMenu();
   m_sounds.SetCurrentScheme(m_saved.checkedEntry);
+  // The file holds what the game holds.
+  if (m_fileWritten) m_sounds.SaveSoundSchemesOnRequest();
 }
 
 QString SoundSchemeEditor::EntryName(int index) const {

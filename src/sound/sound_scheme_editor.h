@@ -58,12 +58,16 @@ public:
 
   // Asks first; on Yes the edited scheme is emptied and the file written.
   void DeleteScheme();
+  // Every way out leaves the scheme the menu checks as the one that sounds.
   // Writes the file unless the box is empty.
   void SaveAndClose();
   // Keeps the changes for this run; warns when there are some.
   void Close();
-  // Puts back the store, the menu and the current scheme as at Open().
+  // Puts back the store, the menu and the current scheme as at Open(), and
+  // the file too when a deletion wrote it meanwhile.
   void Cancel();
+  // The window's close box: Close() without the warning, the checked scheme sounding.
+  void CloseBox();
 
   int EditedScheme() const { return m_editedScheme; }
   SoundEvent SelectedEvent() const { return m_selectedEvent; }
@@ -94,6 +98,8 @@ private:
   // The lowest unused slot, or -1.
   int FreeSlot() const;
   void MakeScheme(int slot, const QString& name);
+  // The checked scheme of the menu becomes the current one.
+  void SoundTheCheckedScheme();
 
   SoundSystem& m_sounds;
   Feedback& m_feedback;
@@ -105,4 +111,5 @@ private:
   QString m_boxText;
   bool m_boxTextTyped = false;
   Snapshot m_saved;
+  bool m_fileWritten = false;  // by a deletion since Open()
 };

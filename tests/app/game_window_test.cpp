@@ -26,6 +26,13 @@
 
 namespace {
 
+// The shown top-level window of that name, if any.
+QWidget* OpenWindow(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
+  return nullptr;
+}
+
 class GameWindowTest : public WindowFixture {
 protected:
   GameWindowTest() {
@@ -434,7 +441,7 @@ TEST_F(GameWindowTest, ChangeSoundSchemesOpensTheEditorOverADisabledWindow) {
   QString opened;
   bool windowDisabled = false;
   QTimer::singleShot(0, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* dialog = OpenWindow("frmChooseSounds");
     ASSERT_NE(dialog, nullptr);
     opened = dialog->objectName();
     windowDisabled = !window.isEnabled();
@@ -446,5 +453,48 @@ TEST_F(GameWindowTest, ChangeSoundSchemesOpensTheEditorOverADisabledWindow) {
   EXPECT_TRUE(window.isEnabled());
   EXPECT_EQ(feedback.soundNames(), QStringList{"Menu Drop"});
 }
+
+}  // namespace
+
+namespace {
+
+struct OtherWindowCase {
+  const char* name;
+  const char* command;
+  const char* window;
+};
+void PrintTo(const OtherWindowCase& c, std::ostream* os) { *os << c.name; }
+class EditorBesideOtherWindows : public GameWindowTest, public ::testing::WithParamInterface<OtherWindowCase> {};
+
+// The scheme editor shuts off the game window alone: a tip, help or about
+// window already open stays enabled, and no window of the application is
+// blocked by it.
+TEST_P(EditorBesideOtherWindows, LeavesThemUsable) {
+  Action(GetParam().command)->trigger();
+  QWidget* other = OpenWindow(GetParam().window);
+  ASSERT_NE(other, nullptr);
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* editor = OpenWindow("frmChooseSounds");
+    ASSERT_NE(editor, nullptr);
+    checked = true;
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_TRUE(other->isEnabled());
+    EXPECT_NE(editor->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing blocks the other windows";
+    QTest::mouseClick(editor->findChild<QPushButton*>("cmdCancelChanges"), Qt::LeftButton);
+  });
+  Action("mnuChangeSounds")->trigger();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_TRUE(other->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EditorBesideOtherWindows,
+                         ::testing::Values(OtherWindowCase{"Tip", "mnuShowTipsNow", "frmTip"},
+                                           OtherWindowCase{"Help", "mnuTPHelp", "frmHelp"},
+                                           OtherWindowCase{"About", "mnuAbout", "frmAbout"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -190,6 +190,27 @@ TEST_F(MenuTest, PromptBarHidesTheColumnAtOnce) {
   EXPECT_TRUE(prompt()->isVisibleTo(&window));
 }
 
+// A prompt bar hidden and shown again shows every row of whatever variant
+// comes next: the six-dice rows below the classic sheet show their values.
+TEST_F(MenuTest, ShownPromptBarShowsTheRowsOfALaterVariant) {
+  Action("mnushowprompt")->trigger();
+  Action("mnushowprompt")->trigger();
+  for (const char* variant : {"mnuVariant(2)", "mnuVariant(1)", "mnuVariant(3)"}) {
+    Action(variant)->trigger();
+    QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
+    QTest::qWaitFor([&] { return Child<QPushButton>("CmdRollEm")->isEnabled(); });
+    const QImage shot = window.grab().toImage();
+    for (int row = 0; row <= window.game().rules().LastRow; ++row) {
+      const QByteArray name = QStringLiteral("lblPrompt(%1)").arg(row).toLatin1();
+      QLabel* prompt = Child<QLabel>(name.constData());
+      EXPECT_TRUE(prompt->isVisibleTo(&window)) << variant << " " << name.constData();
+      EXPECT_FALSE(prompt->text().isEmpty()) << variant << " " << name.constData();
+      EXPECT_EQ(shot.pixelColor(prompt->mapTo(&window, QPoint(1, 1))), prompt->palette().color(QPalette::Window))
+          << variant << " " << name.constData();
+    }
+  }
+}
+
 // The tip window's check box words the tips caption its own way.
 TEST_F(MenuTest, TipCheckBoxSetsItsOwnCaption) {
   window.ShowTipOfTheDay();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/twips.h"
 #include "app/welcome_logo.h"
 #include "app/welcome_window.h"
 #include "recording_feedback.h"
@@ -69,6 +70,7 @@ TEST_F(WelcomeWindowTest, ShowsTheDesignedControls) {
   const Qt::WindowFlags flags = welcome->windowFlags();
   EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(welcome->isModal()) << "the game window's handlers go on";
+  EXPECT_EQ(welcome->size(), QSize(Twips(10065), Twips(7545)));
   EXPECT_EQ(welcome->findChild<QLabel*>("LblWhoYou")->text(), QStringLiteral("Hi there, what's your name?..."));
   EXPECT_EQ(NameBox()->toolTip(), QStringLiteral("Enter Player's name here"));
   auto* button = welcome->findChild<QPushButton*>("CmdLetsPlay(0)");
@@ -121,10 +123,14 @@ void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 class NameTyping : public WelcomeWindowTest, public ::testing::WithParamInterface<TypingCase> {};
 
-// Typing stops at 12 characters; "~" never enters; program text is not cut.
+// Typing stops at 12 characters; "~" never enters; program text is not cut,
+// but once the player edits it the box keeps at most 12 characters.
 TEST_P(NameTyping, KeepsWhatTheRulesAllow) {
   const TypingCase& c = GetParam();
-  NameBox()->setText(QString::fromUtf8(c.startText));
+  if (*c.startText)
+    Welcome()->Load(QString::fromUtf8(c.startText));
+  else
+    NameBox()->clear();
   NameBox()->end(false);
   Type(NameBox(), QString::fromUtf8(c.typed));
   EXPECT_EQ(NameBox()->text(), QString::fromUtf8(c.expected));
@@ -140,8 +146,38 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"TwelveWithTildeAndAccents", "", "Zoë~Åsa Øre~Ñ", "ZoëÅsa ØreÑ"},
         TypingCase{"TwelveAccentedThenMore", "", "ÉéÈèÊêËëÄäÖöÜü", "ÉéÈèÊêËëÄäÖö"},
         TypingCase{"InvitationCannotGrow", "Enter Your Name", "x", "Enter Your Name"},
-        TypingCase{"InvitationShrinks", "Enter Your Name", "\b\b\b\b", "Enter Your "},
-        TypingCase{"ShrunkInvitationStaysAboveTwelve", "Enter Your Name", "\bx", "Enter Your Nam"}),
+        TypingCase{"InvitationShrinks", "Enter Your Name", "\b\b\b\b", "Enter You"},
+        TypingCase{"ShrunkInvitationIsCutToTwelve", "Enter Your Name", "\bx", "Enter Your N"},
+        TypingCase{"LongStoredNameEditedIsCutToTwelve", "Abcdefghijklmnopqrstuv", "\b", "Abcdefghijkl"},
+        TypingCase{"LongStoredNameKeptWhileUntouched", "Abcdefghijklmnopqrstuv", "", "Abcdefghijklmnopqrstuv"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReplaceCase {
+  const char* name;
+  int selectionStart;
+  int selectionLength;
+  const char* put;
+  const char* expected;
+};
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+class NameReplacing : public WelcomeWindowTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// Whatever replaces a selected part of the invitation, the box keeps at most
+// 12 characters, and so does the name the game keeps.
+TEST_P(NameReplacing, KeepsAtMostTwelve) {
+  const ReplaceCase& c = GetParam();
+  NameBox()->setSelection(c.selectionStart, c.selectionLength);
+  NameBox()->insert(QString::fromUtf8(c.put));
+  EXPECT_EQ(NameBox()->text(), QString::fromUtf8(c.expected));
+  EXPECT_EQ(window.game().PlayerName, QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameReplacing,
+    ::testing::Values(ReplaceCase{"WholeInvitation", 0, 15, "Abcdefghijklmnop", "Abcdefghijkl"},
+                      ReplaceCase{"ItsLastTwoLetters", 13, 2, "yx", "Enter Your N"},
+                      ReplaceCase{"ItsFirstWord", 0, 5, "Hi", "Hi Your Name"},
+                      ReplaceCase{"ItsMiddleByALongerWord", 6, 4, "Majesty's", "Enter M Name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A pasted name is cut to what fits, and loses its "~".
@@ -161,7 +197,7 @@ TEST_F(WelcomeWindowTest, GreetingFollowsTheNameBox) {
   EXPECT_EQ(greeting->text(), QStringLiteral("Good luck Kai !"));
   EXPECT_EQ(greeting->font().pointSizeF(), size);
   NameBox()->clear();
-  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck  !")) << "an empty box is an empty name";
+  EXPECT_EQ(greeting->text(), QStringLiteral("Good luck Stranger !")) << "an empty name plays as a stranger";
   EXPECT_EQ(window.game().PlayerName, QString());
   Type(NameBox(), QStringLiteral("Kai"));
   ClickToTheGame();

@@ -183,6 +183,34 @@ TEST_F(WindowSettingsTest, SetDefaultIniAsksFirst) {
   EXPECT_TRUE(feedback.messages.isEmpty());
 }
 
+// After "Set Default &ini" from a six-dice game the next roll is scored by
+// Classic Single's rules, and the player left without a name is greeted and
+// ranked as "Stranger".
+TEST_F(WindowSettingsTest, SetDefaultIniPlaysClassicSingleAsAStranger) {
+  WriteIni(IniWith({{1, "NAME=Ann"}, {2, "VARIANT=2"}}));
+  Open();
+  feedback.answers = {Answer::Yes};
+  Action("mnuDefIni")->trigger();
+  Action("mnuOnOff")->trigger();
+  auto* roll = window->findChild<QPushButton*>("CmdRollEm");
+  random.Deal({4, 1, 2, 2, 6});
+  QTest::mouseClick(roll, Qt::LeftButton);
+  auto prompt = [&](int row) {
+    return window->findChild<QLabel*>(QStringLiteral("lblPrompt(%1)").arg(row))->text();
+  };
+  EXPECT_EQ(prompt(12), QStringLiteral("15")) << "Chance";
+  EXPECT_EQ(prompt(9), QStringLiteral("0")) << "no Small Straight in 1 2 4 6";
+  EXPECT_EQ(window->findChild<QLabel*>("LblGreeting")->text(), QStringLiteral("Good luck, Stranger !"));
+  for (int row = 12; row >= 0; --row) {
+    if (row < 12) QTest::mouseClick(roll, Qt::LeftButton);
+    QTest::mouseClick(Child(QStringLiteral("lblStoredResult(%1)").arg(row)), Qt::LeftButton);
+  }
+  QFile scores(dir.filePath(QStringLiteral("pentaroscores.dat")));
+  ASSERT_TRUE(scores.open(QIODevice::ReadOnly)) << "the game was ranked";
+  const QByteArray ranked = scores.readAll();
+  EXPECT_TRUE(ranked.contains("Stranger")) << ranked.toStdString();
+}
+
 // The file the game writes from its defaults, line by line.
 const QByteArray kDefaultFile =
     "NAME=\r\nVARIANT=0\r\nANIMATION=1\r\nANIMCOLINC=4\r\nANIMSPEED=4\r\nDICESTYLE=1\r\n"
@@ -387,5 +415,48 @@ TEST_F(WindowSettingsTest, SavedStateOpensTheWindow) {
   EXPECT_EQ(window->windowState(), Qt::WindowNoState);
   EXPECT_EQ(window->pos().y(), Twips(300));
 }
+
+// A place a screen still shows enough of to grab, a few pixels above the
+// top, is where the window opens and what the next exit writes again.
+TEST_F(WindowSettingsTest, GrabbablePlaceAboveTheTopIsKept) {
+  WriteIni(IniWith({{10, "SCREENTOP=-60"}, {11, "SCREENLEFT=6000"}}));
+  Open().ShowAtSavedPlace();
+  EXPECT_EQ(window->pos(), QPoint(Twips(6000), Twips(-60)));
+  CloseAndReopen();
+  EXPECT_EQ(window->settings().SavedTop, -60);
+  EXPECT_EQ(window->settings().SavedLeft, 6000);
+}
+
+struct MaximisedCase {
+  const char* name;
+  QByteArray savedState;
+  bool maximisedByThePlayer;
+};
+void PrintTo(const MaximisedCase& c, std::ostream* os) { *os << c.name; }
+class MaximisedExit : public WindowSettingsTest, public ::testing::WithParamInterface<MaximisedCase> {};
+
+// A window maximised at exit is written as window state 2 with the normal
+// place the player had, comes back maximised, and restores to that place.
+TEST_P(MaximisedExit, ComesBackMaximisedOverItsNormalPlace) {
+  WriteIni(IniWith({{10, "SCREENTOP=600"}, {11, "SCREENLEFT=900"}, {12, GetParam().savedState}}));
+  Open().ShowAtSavedPlace();
+  if (GetParam().maximisedByThePlayer) window->showMaximized();
+  ASSERT_TRUE(window->windowState() & Qt::WindowMaximized);
+  CloseAndReopen();
+  const QList<QByteArray> lines = IniText().split('\n');
+  ASSERT_GE(lines.size(), 12);
+  EXPECT_EQ(lines[9], "SCREENTOP=600\r");
+  EXPECT_EQ(lines[10], "SCREENLEFT=900\r");
+  EXPECT_EQ(lines[11], "WINDOWSTATE=2\r");
+  window->ShowAtSavedPlace();
+  EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+  window->showNormal();
+  EXPECT_EQ(window->pos(), QPoint(Twips(900), Twips(600)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MaximisedExit,
+                         ::testing::Values(MaximisedCase{"SavedMaximised", "WINDOWSTATE=2", false},
+                                           MaximisedCase{"MaximisedByThePlayer", "WINDOWSTATE=0", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

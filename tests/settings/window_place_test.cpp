@@ -36,6 +36,31 @@ const PlaceCase kPlaceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Places, WindowPlace, ::testing::ValuesIn(kPlaceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One screen without a panel, where the title strip meets the edges.
+const QList<QRect> kOneScreen{QRect(0, 0, 1280, 1024)};
+class WindowPlaceAtTheEdges : public ::testing::TestWithParam<PlaceCase> {};
+
+// A window is moved only when no screen shows about 100 x 8 pixels of its top
+// strip; a place the player can still grab is kept as it was saved.
+TEST_P(WindowPlaceAtTheEdges, MovesOnlyAWindowNoOneCanGrab) {
+  EXPECT_EQ(PlaceOnScreen(GetParam().frame, kOneScreen), GetParam().expected);
+}
+
+const PlaceCase kEdgeCases[] = {
+    // Top -60 and left 10500 twips, as a settings file may hold them.
+    {"FourPixelsAboveTheTop", QRect(700, -4, 631, 537), QPoint(700, -4)},
+    {"EightRowsOfTheStripShown", QRect(100, -12, 631, 537), QPoint(100, -12)},
+    {"SevenRowsOfTheStripShown", QRect(100, -13, 631, 537), QPoint(0, 0)},
+    {"LowerPartHangsBelowTheBottom", QRect(100, 900, 631, 537), QPoint(100, 900)},
+    {"EightRowsAboveTheBottom", QRect(100, 1016, 631, 537), QPoint(100, 1016)},
+    {"SevenRowsAboveTheBottom", QRect(100, 1017, 631, 537), QPoint(0, 0)},
+    {"AHundredPixelsShownAtTheRight", QRect(1180, 100, 631, 537), QPoint(1180, 100)},
+    {"NinetyNinePixelsShownAtTheRight", QRect(1181, 100, 631, 537), QPoint(0, 0)},
+    {"OnlyTheBodyShownBelowTheTop", QRect(100, -300, 631, 537), QPoint(0, 0)},
+};
+INSTANTIATE_TEST_SUITE_P(Edges, WindowPlaceAtTheEdges, ::testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Without any screen known the place stays as saved.
 TEST(WindowPlaceNoScreen, KeepsThePlace) {
   EXPECT_EQ(PlaceOnScreen(QRect(5000, 5000, 10, 10), {}), QPoint(5000, 5000));

@@ -207,7 +207,12 @@ TEST_F(ChooseSoundsTest, OpeningShowsTheCurrentSchemeAndTheSoundFolder) {
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return folders->viewport()->rect().contains(folders->visualRect(folders->currentIndex()));
   })) << "the sound folder is scrolled into view once its parents are read";
-  EXPECT_EQ(Child<QComboBox>("Drive1")->currentData().toString(), QStorageInfo(SoundFolder()).rootPath());
+  // Where "/" is no mount point (a chroot) no volume holds the folder: "/" stands in.
+  const QString drive = VolumeRootOf(SoundFolder());
+  EXPECT_TRUE(drive == QStorageInfo(SoundFolder()).rootPath() ||
+              (QStorageInfo(SoundFolder()).rootPath().isEmpty() && drive == QDir::rootPath()));
+  EXPECT_TRUE(SoundFolder().startsWith(drive)) << drive.toStdString();
+  EXPECT_EQ(Child<QComboBox>("Drive1")->currentData().toString(), drive);
 }
 
 // Without a sound folder the player is told, and the editor opens at the working directory.

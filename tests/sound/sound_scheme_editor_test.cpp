@@ -224,8 +224,14 @@ const Scenario Scenarios[] = {
        EXPECT_EQ(r.editor.BoxText(), QStringLiteral("A"));
        EXPECT_EQ(r.editor.Ticks(), r.before.SoundEnabled[0]);
      }},
-    {"DeleteThenCancelRestoresTheRunButNotTheFile", {"A", "B"}, 1, {Delete(), Cancel()}, {"A", "B"}, 1, {},
-     {"A"}, [](Rig& r) { EXPECT_TRUE(r.sounds.Store() == r.before); }},
+    {"DeleteThenCancelRestoresTheRunAndTheFile", {"A", "B"}, 1, {Delete(), Cancel()}, {"A", "B"}, 1, {},
+     {"A", "B"},
+     [](Rig& r) {
+       EXPECT_TRUE(r.sounds.Store() == r.before);
+       EXPECT_EQ(r.FileText(), r.fileBefore);
+     }},
+    {"CancelWithoutADeletionLeavesTheFileAlone", {"A", "B"}, 1, {ClickRow(1, true), Cancel()}, {"A", "B"}, 1,
+     {}, {"A", "B"}, [](Rig& r) { EXPECT_EQ(r.FileText(), r.fileBefore); }},
     {"CloseAfterAChangeWarnsAndTheGameHearsIt", {"A"}, 0, {ClickRow(1, true), Close()}, {"A"}, 0, {NotSaved},
      {"A"},
      [](Rig& r) {
@@ -234,9 +240,21 @@ const Scenario Scenarios[] = {
        EXPECT_EQ(r.player.played, QStringList{RigFile(0, 1)});
      }},
     {"CloseWithoutChangesSaysNothing", {"A"}, 0, {Close()}, {"A"}, 0, {}, {"A"}},
-    // The close box hands the editor no call at all: what was changed stays for the run, unsaid and unwritten.
-    {"LeftByTheCloseBoxAChangeStaysForTheRunUnsaid", {"A"}, 0, {ClickRow(1, true)}, {"A"}, 0, {}, {"A"},
+    // Whatever way the editor is left, the scheme the menu checks is the one heard.
+    {"CloseBoxAfterChoosingSoundsTheChosenScheme", {"A", "B"}, 0, {Choose(1), CloseBox()}, {"A", "B"}, 1, {},
+     {"A", "B"},
      [](Rig& r) {
+       r.sounds.PlaySoundEvent(SoundEvent::SndIntroduction);
+       EXPECT_EQ(r.player.played, QStringList{RigFile(1, 0)});
+     }},
+    {"CloseAfterChoosingSoundsTheChosenScheme", {"A", "B"}, 1, {Choose(0), Close()}, {"A", "B"}, 0, {NotSaved},
+     {"A", "B"}},
+    {"SaveAndCloseAfterChoosingSoundsTheChosenScheme", {"A", "B", "C"}, 0, {Choose(2), SaveAndClose()},
+     {"A", "B", "C"}, 2, {}, {"A", "B", "C"}},
+    // Left by the close box, a change stays for the run, unsaid and unwritten.
+    {"CloseBoxAfterAChangeSaysNothing", {"A"}, 0, {ClickRow(1, true), CloseBox()}, {"A"}, 0, {}, {"A"},
+     [](Rig& r) {
+       EXPECT_TRUE(r.sounds.Store().SoundEnabled[0][1]);
        EXPECT_EQ(r.FileText(), r.fileBefore);
        r.sounds.PlaySoundEvent(SoundEvent::SndToGame);
        EXPECT_EQ(r.player.played, QStringList{RigFile(0, 1)});
