@@ -6,9 +6,8 @@
 // Protocol, one object per opening of the window:
 //   1. Open(soundFilesShown) once the window stands;
 //   2. the handlers below as the player acts, in any order;
-//   3. one of SaveAndClose(), Close() or Cancel(), after which the window
-//      closes; the window's close box calls none of them, since it keeps the
-//      changes for the run as Close() does, only without the warning.
+//   3. one of SaveAndClose(), Close(), Cancel() or, for the window's close
+//      box, CloseBox(), after which the window closes.
 // The window renders Ticks() after TicksRefreshed(), BoxEntries() and
 // BoxText() after BoxChanged(), and ChosenFile() of SelectedEvent() after
 // every row click and file double-click. TicksRefreshed() is emitted while

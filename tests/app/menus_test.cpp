@@ -198,7 +198,7 @@ TEST_F(MenuTest, ShownPromptBarShowsTheRowsOfALaterVariant) {
   for (const char* variant : {"mnuVariant(2)", "mnuVariant(1)", "mnuVariant(3)"}) {
     Action(variant)->trigger();
     QTest::mouseClick(Child<QPushButton>("CmdRollEm"), Qt::LeftButton);
-    QTest::qWaitFor([&] { return Child<QPushButton>("CmdRollEm")->isEnabled(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Child<QPushButton>("CmdRollEm")->isEnabled(); }));
     const QImage shot = window.grab().toImage();
     for (int row = 0; row <= window.game().rules().LastRow; ++row) {
       const QByteArray name = QStringLiteral("lblPrompt(%1)").arg(row).toLatin1();

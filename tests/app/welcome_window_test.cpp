@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/twips.h"
+#include "widgets/twips.h"
 #include "app/welcome_logo.h"
 #include "app/welcome_window.h"
 #include "recording_feedback.h"

@@ -109,6 +109,9 @@ Step SaveAndClose() {
 Step Close() {
   return [](Rig& r) { r.editor.Close(); };
 }
+Step CloseBox() {
+  return [](Rig& r) { r.editor.CloseBox(); };
+}
 Step Cancel() {
   return [](Rig& r) { r.editor.Cancel(); };
 }
