@@ -10,6 +10,7 @@
 // Nothing else closes it: it has no close box and Escape does nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class Feedback;
@@ -18,9 +19,9 @@ class QLineEdit;
 class QPushButton;
 
 // What the name box holds before the player types.
-inline QString NameInvitation() { return QStringLiteral("Enter Your Name"); }
+inline QString NameInvitation() { return QCoreApplication::translate("WelcomeWindow", "Enter Your Name"); }
 // The name of a player who gives none.
-inline QString StrangerName() { return QStringLiteral("Stranger"); }
+inline QString StrangerName() { return QCoreApplication::translate("PlayerName", "Stranger"); }
 // The most characters the player can type into the name box.
 inline constexpr int NameBoxTypedLimit = 12;
 
