@@ -51,7 +51,8 @@ GameTranslation::GameTranslation(const QStringList& languages, const QStringList
     for (const QString& language : FileLanguages(choice)) {
       QTranslator* game = LoadTranslator(TranslationFileStem(), language, folders);
       if (!game) continue;
-      m_language = language;
+      // The language the file says it is in: "de" for a "de_DE" desktop.
+      m_language = game->language().isEmpty() ? language : game->language();
       m_translators << game;
       // Qt's own dialogs: without their file they stay English, the game does not.
       if (QTranslator* qt = LoadTranslator(QStringLiteral("qtbase"), language,
