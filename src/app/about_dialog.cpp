@@ -1,5 +1,7 @@
 #include "app/about_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -18,15 +20,15 @@ constexpr int RuleTop = 3840;
 
 QString Credits() {
   return QStringList{ApplicationTitle(),
-                     QStringLiteral("Designed and written by Tarvo"),
-                     QStringLiteral("Tested by the Thursday dice club"),
+                     QCoreApplication::translate("AboutDialog", "Designed and written by Tarvo"),
+                     QCoreApplication::translate("AboutDialog", "Tested by the Thursday dice club"),
                      QString(),
-                     QStringLiteral("A Pentaro Workshop game")}
+                     QCoreApplication::translate("AboutDialog", "A Pentaro Workshop game")}
       .join(QLatin1Char('\n'));
 }
 
 QString ContactLine() {
-  return QStringLiteral("Ideas, questions or a score worth bragging about? Write to the author, and "
+  return QCoreApplication::translate("AboutDialog", "Ideas, questions or a score worth bragging about? Write to the author, and "
                         "find the Pentaro Workshop's other games on its web site.");
 }
 
@@ -56,7 +58,7 @@ AboutDialog::AboutDialog(Feedback& feedback, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_feedback(feedback) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About ") + ApplicationTitle());
+  setWindowTitle(tr("About %1").arg(ApplicationTitle()));
   setFont(GameFont(Face::Sans, 8.25));
   setFixedSize(Twips(InnerWidth), Twips(InnerHeight));
   BuildControls();
@@ -80,13 +82,13 @@ void AboutDialog::BuildControls() {
   QLabel* contact = MakeLabel(this, "lblDisclaimer", TwipRect(120, 4080, 3870, 825), ContactLine());
   contact->setWordWrap(true);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setGeometry(TwipRect(4245, 3960, 1260, 345));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  auto* sysInfo = new QPushButton(tr("&System Info..."), this);
   sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
   sysInfo->setGeometry(TwipRect(4260, 4560, 1245, 345));
   sysInfo->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "app/advice_display.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -54,28 +55,34 @@ protected:
 
 QString Points(double value) { return QString::number(value, 'f', 1); }
 
-QString ColumnWord(int column) {
-  static const char* const words[] = {"first", "second", "third"};
-  return QString::fromLatin1(words[column]);
+// A figure, with "about" before it when it is only an estimate.
+QString Estimate(const QString& figures, bool exact) {
+  return exact ? figures : QCoreApplication::translate("AdviceDisplay", "about %1").arg(figures);
+}
+
+QString BoxInColumn(const QString& box, int column) {
+  static const char* const words[] = {QT_TRANSLATE_NOOP("AdviceDisplay", "%1, first column"),
+                                      QT_TRANSLATE_NOOP("AdviceDisplay", "%1, second column"),
+                                      QT_TRANSLATE_NOOP("AdviceDisplay", "%1, third column")};
+  return QCoreApplication::translate("AdviceDisplay", words[column]).arg(box);
 }
 }  // namespace
 
 QString AdviceLine(const GameAdvice& advice, const Game& game) {
-  const QString about = advice.Exact ? QString() : QStringLiteral("about ");
-  const QString expect = QStringLiteral(" - expect ") + about + Points(advice.ExpectedFinal);
-  if (!advice.Rolled)
-    return QStringLiteral("Expected final score: ") + about + Points(advice.ExpectedFinal);
+  const QString expected = Estimate(Points(advice.ExpectedFinal), advice.Exact);
+  if (!advice.Rolled) return QCoreApplication::translate("AdviceDisplay", "Expected final score: %1").arg(expected);
   if (!advice.ScoreNow) {
-    if (advice.KeepFaces.empty()) return QStringLiteral("Best: roll all the dice again") + expect;
+    if (advice.KeepFaces.empty())
+      return QCoreApplication::translate("AdviceDisplay", "Best: roll all the dice again - expect %1").arg(expected);
     QStringList faces;
     for (int face : advice.KeepFaces) faces << QString::number(face);
-    return QStringLiteral("Best: keep ") + faces.join(QLatin1Char(' ')) + QStringLiteral(" and roll") + expect;
+    return QCoreApplication::translate("AdviceDisplay", "Best: keep %1 and roll - expect %2")
+        .arg(faces.join(QLatin1Char(' ')), expected);
   }
   if (advice.BestBox < 0) return QString();
   QString box = ScoreValueCaption(game.window(), BoxRow(advice.BestBox));
-  if (game.rules().LastColumn > 0)
-    box += QStringLiteral(", ") + ColumnWord(BoxColumn(advice.BestBox)) + QStringLiteral(" column");
-  return QStringLiteral("Best: score it in ") + box + expect;
+  if (game.rules().LastColumn > 0) box = BoxInColumn(box, BoxColumn(advice.BestBox));
+  return QCoreApplication::translate("AdviceDisplay", "Best: score it in %1 - expect %2").arg(box, expected);
 }
 
 QString PromptAdviceTooltip(const GameAdvice& advice, const Game& game, int row) {
@@ -84,9 +91,8 @@ QString PromptAdviceTooltip(const GameAdvice& advice, const Game& game, int row)
     const double value = advice.BoxExpectedFinal[BoxIndex(row, column)];
     values << (std::isnan(value) ? QStringLiteral("-") : Points(value));
   }
-  const QString about = advice.Exact ? QString() : QStringLiteral("about ");
-  return QStringLiteral("Scored here now, expect a final score of ") + about +
-         values.join(QStringLiteral(" / "));
+  return QCoreApplication::translate("AdviceDisplay", "Scored here now, expect a final score of %1")
+      .arg(Estimate(values.join(QStringLiteral(" / ")), advice.Exact));
 }
 
 AdviceDisplay::AdviceDisplay(Game& game, const Controls& controls, const QString& workDir,
@@ -111,8 +117,7 @@ void AdviceDisplay::SetOn(bool on) {
   const QByteArray contents = on ? "[Advice]\r\nShown=true\r\n" : "[Advice]\r\nShown=false\r\n";
   QString error;
   if (!ReplaceFileWhole(m_settingsPath, contents, &error))
-    m_feedback.ShowMessage(QStringLiteral("The advice switch could not be saved in ") +
-                           AdviceSettingsFileName() + QStringLiteral(":\r\n") + error);
+    m_feedback.ShowMessage(tr("The advice switch could not be saved in %1:\r\n%2").arg(AdviceSettingsFileName(), error));
   if (on) m_advisor.StartWorkingOut();
   Render();
 }

@@ -8,6 +8,7 @@
 // folder, so the game's settings file keeps its fixed lines.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -29,7 +30,7 @@ inline QString AdviceSettingsFileName() { return QStringLiteral("pentaro-advice.
 QString AdviceLine(const GameAdvice& advice, const Game& game);
 // The prompt tooltip of a row: the expected final score per column scored now.
 QString PromptAdviceTooltip(const GameAdvice& advice, const Game& game, int row);
-inline QString WorkingOutLine() { return QStringLiteral("Working out the advice\u2026"); }
+inline QString WorkingOutLine() { return QCoreApplication::translate("AdviceDisplay", "Working out the advice…"); }
 
 class AdviceDisplay : public QObject {
   Q_OBJECT

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <QCoreApplication>
+
 struct AppVersion {
   int Major;
   int Minor;
@@ -13,5 +15,5 @@ inline constexpr AppVersion GameVersion{1, 0, 22};
 
 // "Version 1.0.22".
 inline QString VersionText(AppVersion v) {
-  return QStringLiteral("Version %1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Revision);
+  return QCoreApplication::translate("AboutDialog", "Version %1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Revision);
 }

@@ -168,21 +168,21 @@ void GameWindow::BuildControls() {
   setCentralWidget(central);
 
   BuildDice(central);
-  m_cmdRollEm = new QPushButton(QStringLiteral("Roll 'Em !"), central);
+  m_cmdRollEm = new QPushButton(tr("Roll 'Em !"), central);
   m_cmdRollEm->setObjectName(QStringLiteral("CmdRollEm"));
   m_cmdRollEm->setGeometry(TwipRect(1040, 3600, 1800, 612));
   m_cmdRollEm->setFont(GameFont(Face::Sans, 18));
-  m_cmdRollEm->setToolTip(QStringLiteral("Click here to roll the dice"));
+  m_cmdRollEm->setToolTip(tr("Click here to roll the dice"));
   connect(m_cmdRollEm, &QPushButton::clicked, this, &GameWindow::OnRoll);
 
-  const QString progressive = QStringLiteral("Progressive score for this game");
-  const QString rollsLeft = QStringLiteral("Number of rolls left this turn");
+  const QString progressive = tr("Progressive score for this game");
+  const QString rollsLeft = tr("Number of rolls left this turn");
   const QFont bigBold = GameFont(Face::Sans, 13.5, true);
-  MakeLabel(central, {"LblTotalScore", TwipRect(40, 4680, 735, 375), "Total", bigBold,
+  MakeLabel(central, {"LblTotalScore", TwipRect(40, 4680, 735, 375), tr("Total"), bigBold,
                       Qt::AlignLeft | Qt::AlignVCenter, progressive});
   m_lblProgScore = MakeLabel(central, {"lblProgScore", TwipRect(760, 4680, 735, 375), "", bigBold,
                                        Qt::AlignCenter, progressive});
-  MakeLabel(central, {"lblRoll", TwipRect(1560, 4680, 1575, 375), "Rolls left",
+  MakeLabel(central, {"lblRoll", TwipRect(1560, 4680, 1575, 375), tr("Rolls left"),
                       GameFont(Face::Sans, 18, true), Qt::AlignCenter, rollsLeft});
   m_lblRollNumber = MakeLabel(central, {"lblRollNumber", TwipRect(3120, 4680, 615, 375), "",
                                         GameFont(Face::Serif, 18, true), Qt::AlignCenter,
@@ -195,7 +195,7 @@ void GameWindow::BuildControls() {
   m_lblAdvice = MakeLabel(central, {"lblAdvice", TwipRect(0, 6420, 3612, 840), "",
                                     GameFont(Face::Sans, 9.75, true), Qt::AlignLeft | Qt::AlignTop});
   m_lblAdvice->setWordWrap(true);
-  m_lblFudge = MakeLabel(central, {"lblFudge", TwipRect(120, 1440, 615, 495), "Fudge     Off",
+  m_lblFudge = MakeLabel(central, {"lblFudge", TwipRect(120, 1440, 615, 495), tr("Fudge     Off"),
                                    GameFont(Face::Sans, 9.75)});
   m_lblFudge->setWordWrap(true);
   m_lblFudge->hide();
@@ -216,7 +216,7 @@ void GameWindow::BuildDice(QWidget* central) {
     auto* widget = new DiceWidget(m_frmForDice);
     widget->setObjectName(Indexed("picLiveDice", die));
     widget->resize(Twips(800), Twips(800));
-    widget->setToolTip(QStringLiteral("Click to select or deselect"));
+    widget->setToolTip(tr("Click to select or deselect"));
     widget->setNumber(die + 1);
     connect(widget, &DiceWidget::clicked, this, [this, die] { OnDieClicked(die); });
     m_dice[die] = widget;
@@ -231,10 +231,10 @@ void GameWindow::BuildButtons(QWidget* central) {
     const char* tooltip;
   };
   const std::array<ButtonDesign, 4> designs{{
-      {"cmdExit", 120, ":/exit.svg", "Exit the game"},
-      {"cmdScores", 1200, ":/scores.svg", "Show High Scores"},
-      {"cmdOops", 2280, ":/undo.svg", "Oops - Undo that"},
-      {"cmdNewGame", 3360, ":/new_game.svg", "Start a new game"},
+      {"cmdExit", 120, ":/exit.svg", QT_TR_NOOP("Exit the game")},
+      {"cmdScores", 1200, ":/scores.svg", QT_TR_NOOP("Show High Scores")},
+      {"cmdOops", 2280, ":/undo.svg", QT_TR_NOOP("Oops - Undo that")},
+      {"cmdNewGame", 3360, ":/new_game.svg", QT_TR_NOOP("Start a new game")},
   }};
   for (size_t i = 0; i < designs.size(); ++i) {
     auto* button = new QPushButton(central);
@@ -242,9 +242,9 @@ void GameWindow::BuildButtons(QWidget* central) {
     button->setGeometry(TwipRect(7440, designs[i].top, 855, 855));
     button->setIcon(QIcon(QLatin1String(designs[i].icon)));
     button->setIconSize(QSize(Twips(855) - 10, Twips(855) - 10));
-    button->setToolTip(QLatin1String(designs[i].tooltip));
+    button->setToolTip(tr(designs[i].tooltip));
     // A picture says nothing to a screen reader: it reads the tooltip's words.
-    button->setAccessibleName(QLatin1String(designs[i].tooltip));
+    button->setAccessibleName(tr(designs[i].tooltip));
     m_buttons[i] = button;
   }
   m_cmdOops = m_buttons[2];
@@ -258,11 +258,11 @@ void GameWindow::BuildSheet(QWidget* central) {
   const std::array<const char*, 3> columnNames{"frmScoreCol1", "frmScoreCol2", "frmScoreCol3"};
   for (int col = 0; col < SheetColumns; ++col) {
     m_frmScoreCol[col] = MakeFrame(central, columnNames[col], TwipRect(5160 + 480 * col, 120, BoxWidth, 6012));
-    m_frmScoreCol[col]->setToolTip(QStringLiteral("Click her to score your roll"));
+    m_frmScoreCol[col]->setToolTip(tr("Click her to score your roll"));
   }
   m_frmPrompt = MakeFrame(central, "frmPrompt", TwipRect(6600, 120, BoxWidth, 6012));
   m_frmPrompt->setToolTip(
-      QStringLiteral("How many you would get if you clicked on adjacent Score Box"));
+      tr("How many you would get if you clicked on adjacent Score Box"));
 
   for (int row = 0; row < SheetRows; ++row) {
     m_lblScoreValue[row] = MakeLabel(m_frmScoreDescription,
@@ -277,7 +277,7 @@ void GameWindow::BuildSheet(QWidget* central) {
       auto* label = MakeLabel(m_frmScoreCol[col],
                               {Indexed("lblStoredResult", box), TwipRect(0, RowTop(row), BoxWidth, CellHeight),
                                "", BoxFont(), Qt::AlignCenter,
-                               col == 0 ? QStringLiteral("Click here to score your roll") : QString(), true},
+                               col == 0 ? tr("Click here to score your roll") : QString(), true},
                               new SheetCell(m_frmScoreCol[col]));
       label->setCursor(Qt::PointingHandCursor);
       connect(label, &ClickLabel::clicked, this, [this, box] { OnBoxClicked(box); });
@@ -285,14 +285,14 @@ void GameWindow::BuildSheet(QWidget* central) {
     }
   }
   MakeLabel(m_frmScoreDescription, {"lblTotalUpper", TwipRect(0, TotalUpperTop, 1332, CellHeight),
-                                    "Total Upper", CaptionFont(), Qt::AlignCenter});
+                                    tr("Total Upper"), CaptionFont(), Qt::AlignCenter});
   MakeLabel(m_frmScoreDescription, {"lblUpperBonus", TwipRect(0, UpperBonusTop, 1332, CellHeight),
-                                    "Upper Bonus", CaptionFont(), Qt::AlignCenter});
+                                    tr("Upper Bonus"), CaptionFont(), Qt::AlignCenter});
   for (int col = 0; col < SheetColumns; ++col) {
     m_lblTtlUpperScore[col] = MakeLabel(
         m_frmScoreCol[col], {Indexed("lblTtlUpperScore", col), TwipRect(0, TotalUpperTop, BoxWidth, CellHeight),
                              "", BoxFont(), Qt::AlignCenter,
-                             "Progressive total for this column Upper Area", true});
+                             tr("Progressive total for this column Upper Area"), true});
     m_lblTtlUpperBonus[col] = MakeLabel(
         m_frmScoreCol[col], {Indexed("lblTtlUpperBonus", col), TwipRect(0, UpperBonusTop, BoxWidth, CellHeight),
                              "", BoxFont(), Qt::AlignCenter, "", true});
@@ -302,28 +302,28 @@ void GameWindow::BuildSheet(QWidget* central) {
 void GameWindow::BuildLowerTotals(QWidget* central) {
   m_frmLowerTotals = MakeFrame(central, "frmLowerTotals", TwipRect(3720, 6120, 2772, 1572));
   QWidget* f = m_frmLowerTotals;
-  MakeLabel(f, {"lblTotalLower", TwipRect(120, 120, 1335, 255), "Total Lower", CaptionFont(), Qt::AlignCenter});
-  m_lblPentaroBonus = MakeLabel(f, {"lblPentaroBonus", TwipRect(0, 480, 1455, 255), "Pentaro Bonus",
+  MakeLabel(f, {"lblTotalLower", TwipRect(120, 120, 1335, 255), tr("Total Lower"), CaptionFont(), Qt::AlignCenter});
+  m_lblPentaroBonus = MakeLabel(f, {"lblPentaroBonus", TwipRect(0, 480, 1455, 255), tr("Pentaro Bonus"),
                                     CaptionFont(), Qt::AlignCenter});
-  m_lblTotalColumn = MakeLabel(f, {"lblTotalColumn", TwipRect(120, 840, 1335, 255), "Total Column",
+  m_lblTotalColumn = MakeLabel(f, {"lblTotalColumn", TwipRect(120, 840, 1335, 255), tr("Total Column"),
                                    CaptionFont(), Qt::AlignCenter});
   m_lblAdjustedTotal = MakeLabel(f, {"lblAdjustedTotal", TwipRect(120, 1200, 1335, 255),
-                                     "Adjusted Total", CaptionFont()});
+                                     tr("Adjusted Total"), CaptionFont()});
   const QFont serifBold = GameFont(Face::Serif, 8.25, true);
   for (int col = 0; col < SheetColumns; ++col) {
     const int left = kTotalsLefts[col];
     m_lblTtlLowerScore[col] = MakeLabel(f, {Indexed("lblTtlLowerScore", col), TwipRect(left, 120, BoxWidth, CellHeight),
                                             "", BoxFont(), Qt::AlignCenter,
-                                            "Progressive total for this column Lower Area", true});
+                                            tr("Progressive total for this column Lower Area"), true});
     m_lblPntrBonus[col] = MakeLabel(f, {Indexed("lblPntrBonus", col), TwipRect(left, 480, BoxWidth, CellHeight),
                                         "", BoxFont(), Qt::AlignLeft | Qt::AlignVCenter,
-                                        "Total Pentaro Bonus for this column", true});
+                                        tr("Total Pentaro Bonus for this column"), true});
     m_lblTtlColumnScore[col] = MakeLabel(f, {Indexed("lblTtlColumnScore", col), TwipRect(left, 840, BoxWidth, CellHeight),
                                              "", col == 2 ? serifBold : BoxFont(), Qt::AlignCenter,
-                                             "Total for this column", true});
+                                             tr("Total for this column"), true});
     m_lblTtlAdjustedScore[col] = MakeLabel(f, {Indexed("lblTtlAdjustedScore", col), TwipRect(left, 1200, BoxWidth, CellHeight),
                                                "", serifBold, Qt::AlignCenter,
-                                               "Total points after adjustment", true});
+                                               tr("Total points after adjustment"), true});
   }
 }
 

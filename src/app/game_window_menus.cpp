@@ -46,30 +46,30 @@ QMenu* GameWindow::AddMenu(QMenu* parent, const QString& name, const QString& ca
 }
 
 void GameWindow::BuildMenus() {
-  QMenu* setDefaults = BuildFileMenu(AddMenu(nullptr, "mnuFile", "&File"));
-  BuildOptionsMenu(AddMenu(nullptr, "mnuOptions", "&Options"));
-  new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", "&Sound Schemes"), setDefaults, this);
-  BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", "&Animation"));
-  m_helpMenu = new HelpMenu(AddMenu(nullptr, "mnuHelp", "&Help"), m_feedback, m_tipSwitches, this);
+  QMenu* setDefaults = BuildFileMenu(AddMenu(nullptr, "mnuFile", tr("&File")));
+  BuildOptionsMenu(AddMenu(nullptr, "mnuOptions", tr("&Options")));
+  new SoundMenus(m_sounds, AddMenu(nullptr, "mnuSounds", tr("&Sound Schemes")), setDefaults, this);
+  BuildAnimationMenu(AddMenu(nullptr, "mnuAnimation", tr("&Animation")));
+  m_helpMenu = new HelpMenu(AddMenu(nullptr, "mnuHelp", tr("&Help")), m_feedback, m_tipSwitches, this);
 }
 
 // Returns "Set to Defaults", to which the sound menus add their entry.
 QMenu* GameWindow::BuildFileMenu(QMenu* file) {
-  QAction* newGame = AddCommand(file, "mnuNewGame", QStringLiteral("&New Game"));
+  QAction* newGame = AddCommand(file, "mnuNewGame", tr("&New Game"));
   newGame->setShortcut(Qt::Key_F2);
   newGame->setShortcutContext(Qt::ApplicationShortcut);
   connect(newGame, &QAction::triggered, this, &GameWindow::OnNewGameMenu);
-  connect(AddCommand(file, "mnuChngPlayer", QStringLiteral("&Change Player")), &QAction::triggered,
+  connect(AddCommand(file, "mnuChngPlayer", tr("&Change Player")), &QAction::triggered,
           this, &GameWindow::OnChangePlayer);
   AddPlayersCommand(file);
-  connect(AddCommand(file, "mnuHighScores", QStringLiteral("&High Scores")), &QAction::triggered,
+  connect(AddCommand(file, "mnuHighScores", tr("&High Scores")), &QAction::triggered,
           this, &GameWindow::OnHighScoresMenu);
-  connect(AddCommand(file, "mnuStatistics", QStringLiteral("S&tatistics")), &QAction::triggered, this,
+  connect(AddCommand(file, "mnuStatistics", tr("S&tatistics")), &QAction::triggered, this,
           &GameWindow::OnStatisticsMenu);
-  QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", "&Set to Defaults");
-  connect(AddCommand(setDefaults, "mnuDefIni", QStringLiteral("Set Default &ini")),
+  QMenu* setDefaults = AddMenu(file, "mnuSetDefaults", tr("&Set to Defaults"));
+  connect(AddCommand(setDefaults, "mnuDefIni", tr("Set Default &ini")),
           &QAction::triggered, this, &GameWindow::OnSetDefaultIni);
-  connect(AddCommand(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this,
+  connect(AddCommand(file, "mnuExit", tr("&Exit")), &QAction::triggered, this,
           &GameWindow::OnExitMenu);
   return setDefaults;
 }
@@ -77,7 +77,7 @@ QMenu* GameWindow::BuildFileMenu(QMenu* file) {
 void GameWindow::BuildOptionsMenu(QMenu* options) {
   m_mnuSoundSwitch = AddCommand(options, "mnuSoundSwitch", OptionCaption(OptionCommand::Sound, CaptionSource::Initial, false));
   connect(m_mnuSoundSwitch, &QAction::triggered, this, &GameWindow::OnToggleSound);
-  connect(AddCommand(options, "mnuChangeSounds", QStringLiteral("&Change Sound Schemes")),
+  connect(AddCommand(options, "mnuChangeSounds", tr("&Change Sound Schemes")),
           &QAction::triggered, this, [this] {
             m_feedback.PlaySoundEvent(SoundEvent::SndMenuDrop);
             ShowSoundSchemeEditor(this, m_sounds, m_feedback);
@@ -91,7 +91,7 @@ void GameWindow::BuildOptionsMenu(QMenu* options) {
                                OptionCaption(OptionCommand::PromptBar, CaptionSource::Initial, false));
   connect(m_mnushowprompt, &QAction::triggered, this, &GameWindow::OnTogglePromptBar);
 
-  QMenu* variants = AddMenu(options, "mnuchangevariant", "Change &Variant");
+  QMenu* variants = AddMenu(options, "mnuchangevariant", tr("Change &Variant"));
   for (int v = 0; v < VariantCount; ++v) {
     m_mnuVariant[v] = AddChoice(variants, VariantMenuCaption(static_cast<GameVariant>(v)),
                                 Indexed("mnuVariant", v));
@@ -100,7 +100,7 @@ void GameWindow::BuildOptionsMenu(QMenu* options) {
   BuildComputerSpeedMenu(options);
 
   options->addSeparator();
-  m_mnuShowAdvice = AddCommand(options, "mnuShowAdvice", QStringLiteral("Show &Advice"));
+  m_mnuShowAdvice = AddCommand(options, "mnuShowAdvice", tr("Show &Advice"));
   m_mnuShowAdvice->setCheckable(true);
   m_mnuShowAdvice->setChecked(m_advice->IsOn());
   connect(m_mnuShowAdvice, &QAction::triggered, this, [this](bool checked) {
@@ -114,8 +114,8 @@ void GameWindow::ShowTipOfTheDay() { m_helpMenu->ShowTipOfTheDay(); }
 void GameWindow::BuildAnimationMenu(QMenu* menu) {
   m_mnuOnOff = AddCommand(menu, "mnuOnOff", OptionCaption(OptionCommand::Animation, CaptionSource::Initial, false));
   connect(m_mnuOnOff, &QAction::triggered, this, &GameWindow::OnToggleAnimation);
-  QMenu* hues = AddMenu(menu, "mnuClrsToChange", "# Of &Hues in Roll");
-  QMenu* speeds = AddMenu(menu, "mnuSpeeds", "&Speed");
+  QMenu* hues = AddMenu(menu, "mnuClrsToChange", tr("# Of &Hues in Roll"));
+  QMenu* speeds = AddMenu(menu, "mnuSpeeds", tr("&Speed"));
   for (int entry = 0; entry < AnimationChoiceCount; ++entry) {
     m_mnuClrs[entry] = AddChoice(hues, HueCaption(entry), Indexed("mnuClrs", entry));
     connect(m_mnuClrs[entry], &QAction::triggered, this, [this, entry] {

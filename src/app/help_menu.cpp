@@ -1,6 +1,7 @@
 #include "app/help_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "app/about_dialog.h"
@@ -11,14 +12,14 @@
 
 HelpMenu::HelpMenu(QMenu* menu, Feedback& feedback, TipSwitches& switches, QWidget* window)
     : QObject(window), m_feedback(feedback), m_switches(switches), m_window(window) {
-  QAction* tips = menu->addAction(QStringLiteral("&Show Tips Screen Now"), this, [this] {
+  QAction* tips = menu->addAction(tr("&Show Tips Screen Now"), this, [this] {
     m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
     ShowTipOfTheDay();
   });
   tips->setObjectName(QStringLiteral("mnuShowTipsNow"));
-  QAction* help = menu->addAction(QStringLiteral("&Help"), this, &HelpMenu::ShowHelpFile);
+  QAction* help = menu->addAction(tr("&Help"), this, &HelpMenu::ShowHelpFile);
   help->setObjectName(QStringLiteral("mnuTPHelp"));
-  QAction* about = menu->addAction(QStringLiteral("&About ") + ApplicationTitle(), this, [this] {
+  QAction* about = menu->addAction(tr("&About %1").arg(ApplicationTitle()), this, [this] {
     m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
     ShowAboutBox();
   });
@@ -27,7 +28,7 @@ HelpMenu::HelpMenu(QMenu* menu, Feedback& feedback, TipSwitches& switches, QWidg
 
 void HelpMenu::ShowTipOfTheDay() {
   if (!m_tipDialog) {
-    m_tipDialog = new TipDialog(m_random, m_switches, ShippedFilePath(TipFileName()), m_window);
+    m_tipDialog = new TipDialog(m_random, m_switches, ShippedFilePathInGameLanguage(TipFileName()), m_window);
     connect(m_tipDialog, &TipDialog::showTipsAtStartupChanged, this, &HelpMenu::OnStartupTipsTicked);
   }
   m_tipDialog->ShowTipOfTheDay();
@@ -40,12 +41,13 @@ void HelpMenu::ShowAboutBox() {
 
 void HelpMenu::ShowHelpFile() {
   m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
-  if (!m_helpWindow) m_helpWindow = new HelpWindow(ShippedFilePath(HelpFileName()), m_window);
+  if (!m_helpWindow) m_helpWindow = new HelpWindow(ShippedFilePathInGameLanguage(HelpFileName()), m_window);
   m_helpWindow->ShowHelpFile();
 }
 
 // The Options menu's tips command offers the opposite of the new state.
 void HelpMenu::OnStartupTipsTicked(bool on) {
   if (auto* command = m_window->findChild<QAction*>(QStringLiteral("mnuTipS")))
-    command->setText(on ? QStringLiteral("Turn Tips &Off") : QStringLiteral("Turn Tips &On"));
+    command->setText(on ? QCoreApplication::translate("OptionCaptions", "Turn Tips &Off")
+                         : QCoreApplication::translate("OptionCaptions", "Turn Tips &On"));
 }

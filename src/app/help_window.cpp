@@ -52,14 +52,14 @@ HelpWindow::HelpWindow(QString helpFilePath, QWidget* parent)
   }();
   Q_UNUSED(installed);
   setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(ApplicationTitle() + QStringLiteral(" Help"));
+  setWindowTitle(tr("%1 Help").arg(ApplicationTitle()));
   resize(640, 560);
 
-  auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+  auto* contents = new QPushButton(tr("&Contents"), this);
   contents->setObjectName(QStringLiteral("cmdContents"));
-  auto* back = new QPushButton(QStringLiteral("&Back"), this);
+  auto* back = new QPushButton(tr("&Back"), this);
   back->setObjectName(QStringLiteral("cmdBack"));
-  auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+  auto* close = new QPushButton(tr("C&lose"), this);
   close->setObjectName(QStringLiteral("cmdClose"));
 
   m_browser = new HelpBrowser(this);
@@ -94,7 +94,7 @@ void HelpWindow::ShowHelpFile() {
     m_browser->clearHistory();
     m_browser->verticalScrollBar()->setValue(0);
   } else {
-    m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file \"%1\" "
+    m_browser->setHtml(tr("<h2>Help is not available</h2><p>The help file \"%1\" "
                                       "was not found next to the game.</p>")
                            .arg(HelpFileName().toHtmlEscaped()));
   }

@@ -8,6 +8,7 @@
 #include "app/after_first_frame.h"
 #include "app/app_paths.h"
 #include "app/first_frame_exit.h"
+#include "app/game_language.h"
 #include "widgets/fonts.h"
 #include "app/game_start.h"
 #include "app/qt_feedback.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
   QApplication::setFont(InterfaceFont(QApplication::font()));
   QApplication::setApplicationName(QStringLiteral("Tarvo Pentaro"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.tarvopentaro.TarvoPentaro"));
+
+  // Before the first window is built, so every caption is made in the
+  // desktop's language; an English desktop reads no file.
+  const GameTranslation translation;
 
   // Settings, scores and sounds live in the player's own data folder.
   const QString workDir = GameDataDirectory();

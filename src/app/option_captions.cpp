@@ -1,5 +1,7 @@
 #include "app/option_captions.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -12,17 +14,40 @@ struct Captions {
   const char* clickOff;
 };
 
-// Indexed by OptionCommand.
+// Indexed by OptionCommand. The captions share the Options and Animation
+// menus with the others there: a translation gives each an access key none of
+// its neighbours has.
 constexpr std::array<Captions, 5> kCaptions{{
-    {"&On/Off", "Turn &Off", "Turn &On", "Turn &Off", "Turn &Off", "Turn &On"},
-    {"Turn &Sound On", "Turn Sound &Off", "Turn Sound &On", "Turn Sound &Off", "Turn Sound &Off",
-     "Turn Sound &On"},
-    {"Turn &Tips On", "Turn &Tips Off", "Turn &Tips On", "Turn Tips &Off", "Turn &Tips Off",
-     "Turn &Tips On"},
-    {"Make Tips &Random", "Make Tips &Sequential", "Make Tips &Random", "Make Tips &Random",
-     "Make Tips &Sequential", "Make Tips &Random"},
-    {"Hide &Prompt Bar", "Turn &Prompt Bar Off", "Turn &Prompt Bar On", "Hide &Prompt Bar",
-     "Hide Prompt Bar", "Show Prompt Bar"},
+    {QT_TRANSLATE_NOOP("OptionCaptions", "&On/Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &On"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &On")},
+    {QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Sound On"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn Sound &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn Sound &On"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn Sound &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn Sound &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn Sound &On")},
+    {QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Tips On"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Tips Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Tips On"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn Tips &Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Tips Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Tips On")},
+    {QT_TRANSLATE_NOOP("OptionCaptions", "Make Tips &Random"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Make Tips &Sequential"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Make Tips &Random"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Make Tips &Random"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Make Tips &Sequential"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Make Tips &Random")},
+    {QT_TRANSLATE_NOOP("OptionCaptions", "Hide &Prompt Bar"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Prompt Bar Off"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Turn &Prompt Bar On"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Hide &Prompt Bar"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Hide Prompt Bar"),
+     QT_TRANSLATE_NOOP("OptionCaptions", "Show Prompt Bar")},
 }};
 
 // The state the defaults leave each option in.
@@ -42,5 +67,5 @@ QString OptionCaption(OptionCommand command, CaptionSource source, bool on) {
       break;
     case CaptionSource::OwnClick: text = on ? c.clickOn : c.clickOff; break;
   }
-  return QString::fromLatin1(text);
+  return QCoreApplication::translate("OptionCaptions", text);
 }

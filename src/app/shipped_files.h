@@ -12,3 +12,15 @@ QStringList ShippedFileFolders();
 // does, the path in the program's own folder, so that the reader reports it
 // missing.
 QString ShippedFilePath(const QString& name);
+
+// name with "_" and a language before its extension: "TIPOFDAY_de.TXT",
+// "Tarvo Pentaro_de.html".
+QString LocalisedFileName(const QString& name, const QString& language);
+
+// The file of that language in the first of the folders holding it, else the
+// English file as ShippedFilePath() would find it there. An empty language
+// means English.
+QString LocalisedFilePath(const QStringList& folders, const QString& name, const QString& language);
+
+// The tips or the help in the game's language when it has them, else in English.
+QString ShippedFilePathInGameLanguage(const QString& name);

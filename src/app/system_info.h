@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoreApplication>
 #include <QStringList>
 
 class Feedback;
@@ -19,7 +20,7 @@ struct RegistryValue {
 RegistryValue GetKeyValue(RegistryRoot root, const QString& keyPath, const QString& valueName);
 
 inline QString SystemInfoUnavailableMessage() {
-  return QStringLiteral("System Information Is Unavailable At This Time");
+  return QCoreApplication::translate("SystemInfo", "System Information Is Unavailable At This Time");
 }
 
 // The absolute folders of the PATH; empty and relative entries are left out,

@@ -16,7 +16,7 @@ TipDialog::TipDialog(DiceRandom& random, TipSwitches& switches, QString tipFileP
       m_tips(random),
       m_tipFilePath(std::move(tipFilePath)) {
   setObjectName(QStringLiteral("frmTip"));
-  setWindowTitle(QStringLiteral("Tip of the Day"));
+  setWindowTitle(tr("Tip of the Day"));
   setFont(GameFont(Face::Sans, 8.25));
   setFixedSize(Twips(5415), Twips(3285));
   BuildControls();
@@ -35,7 +35,7 @@ void TipDialog::BuildControls() {
   icon->setGeometry(TwipRect(60, 60, 420, 420));
   icon->setPixmap(QIcon(QStringLiteral(":/tip.svg")).pixmap(icon->size()));
 
-  auto* heading = new QLabel(QStringLiteral("Did you know..."), picture);
+  auto* heading = new QLabel(tr("Did you know..."), picture);
   heading->setObjectName(QStringLiteral("Label1"));
   heading->setGeometry(TwipRect(540, 180, 2655, 255));
   heading->setFont(GameFont(Face::Sans, 9.75, true));
@@ -47,19 +47,19 @@ void TipDialog::BuildControls() {
   m_lblTipText->setTextFormat(Qt::PlainText);
   m_lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setGeometry(TwipRect(4080, 120, 1215, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
+  auto* next = new QPushButton(tr("&Next Tip"), this);
   next->setObjectName(QStringLiteral("cmdNextTip"));
   next->setGeometry(TwipRect(4080, 600, 1215, 375));
   next->setAutoDefault(false);
   connect(next, &QPushButton::clicked, this, &TipDialog::OnNextTip);
 
-  m_chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+  m_chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"), this);
   m_chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
   m_chkLoadTipsAtStartup->setGeometry(TwipRect(120, 2940, 2055, 315));
   connect(m_chkLoadTipsAtStartup, &QCheckBox::clicked, this, [this](bool on) {

@@ -1,5 +1,7 @@
 #include "app/tip_sequence.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -35,10 +37,11 @@ std::optional<QByteArray> ReadTipFile(const QString& path) {
 }  // namespace
 
 QString MissingTipFileNotice() {
-  return QStringLiteral("That the ") + TipFileName() + QStringLiteral(" file was not found? \n\n") +
-         QStringLiteral("Create a text file named ") + TipFileName() +
-         QStringLiteral(" using NotePad with 1 tip per line. ") +
-         QStringLiteral("Then place it in the same directory as the application. ");
+  return QCoreApplication::translate("TipSequence",
+                                     "That the %1 file was not found? \n\n"
+                                     "Create a text file named %1 using NotePad with 1 tip per line. "
+                                     "Then place it in the same directory as the application. ")
+      .arg(TipFileName());
 }
 
 QString TipSequence::Open(const QString& path, bool randomOrder) {

@@ -94,7 +94,7 @@ WelcomeWindow::WelcomeWindow(Feedback& feedback, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_feedback(feedback) {
   setObjectName(QStringLiteral("frmSplash"));
-  setWindowTitle(QStringLiteral("Welcome"));
+  setWindowTitle(tr("Welcome"));
   setModal(false);
   // The panel sits 120 twips in from the top left, with a little more room
   // below it than beside it.
@@ -117,7 +117,7 @@ void WelcomeWindow::BuildControls() {
   logo->setGeometry(TwipRect(0, 0, 9855, 6225));
   logo->setPixmap(LogoPicture(logo->size(), logo->devicePixelRatioF()));
 
-  auto* who = new QLabel(QStringLiteral("Hi there, what's your name?..."), frame);
+  auto* who = new QLabel(tr("Hi there, what's your name?..."), frame);
   who->setObjectName(QStringLiteral("LblWhoYou"));
   who->setGeometry(TwipRect(240, 6480, 3735, 375));
   who->setFont(GameFont(Face::Sans, 13.5));
@@ -130,7 +130,7 @@ void WelcomeWindow::BuildControls() {
   m_txtPlayerName->setGeometry(TwipRect(4080, 6480, 2535, 372));
   m_txtPlayerName->setFrame(false);
   m_txtPlayerName->setFont(GameFont(Face::Sans, 13.5));
-  m_txtPlayerName->setToolTip(QStringLiteral("Enter Player's name here"));
+  m_txtPlayerName->setToolTip(tr("Enter Player's name here"));
   // A screen reader names the box by the question beside it.
   who->setBuddy(m_txtPlayerName);
   Paint(m_txtPlayerName, QPalette::Text, QColor(0xFF, 0, 0));
@@ -149,11 +149,11 @@ void WelcomeWindow::BuildControls() {
     Q_EMIT PlayerNameChanged(PlayerNameFromBox(text));
   });
 
-  m_cmdLetsPlay = new QPushButton(QStringLiteral("To the Game"), frame);
+  m_cmdLetsPlay = new QPushButton(tr("To the Game"), frame);
   m_cmdLetsPlay->setObjectName(QStringLiteral("CmdLetsPlay(0)"));
   m_cmdLetsPlay->setGeometry(TwipRect(6720, 6480, 3015, 615));
   m_cmdLetsPlay->setFont(GameFont(Face::Sans, 24));
-  m_cmdLetsPlay->setToolTip(QStringLiteral("Start the Game"));
+  m_cmdLetsPlay->setToolTip(tr("Start the Game"));
   // A style sheet, so that the face shows the tan itself and not a style's shade of it.
   m_cmdLetsPlay->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: %1; color: black; border: 2px outset #e3d29f; }"

@@ -10,6 +10,7 @@
 // Nothing else closes it: it has no close box and Escape does nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "play/player_name.h"
@@ -20,7 +21,7 @@ class QLineEdit;
 class QPushButton;
 
 // What the name box holds before the player types.
-inline QString NameInvitation() { return QStringLiteral("Enter Your Name"); }
+inline QString NameInvitation() { return QCoreApplication::translate("WelcomeWindow", "Enter Your Name"); }
 // The most characters the player can type into the name box.
 inline constexpr int NameBoxTypedLimit = 12;
 

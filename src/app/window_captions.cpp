@@ -1,5 +1,7 @@
 #include "app/window_captions.h"
 
+#include <QCoreApplication>
+
 QString ScoreValueCaption(const WindowState& window, int row) {
   switch (window.ScoreValueSheet.at(row)) {
     case CaptionSheet::Classic: return ClassicRowCaption(row);
@@ -18,9 +20,9 @@ QString RollNumberCaption(const WindowState& window) { return QString::number(wi
 QString GreetingCaption(const WindowState& window) {
   switch (window.Greeting) {
     case GreetingLine::GoodLuck:
-      return QStringLiteral("Good luck, ") + window.GreetingName + QStringLiteral(" !");
+      return QCoreApplication::translate("GameWindow", "Good luck, %1 !").arg(window.GreetingName);
     case GreetingLine::NameTyped:
-      return QStringLiteral("Good luck ") + window.GreetingName + QStringLiteral(" !");
+      return QCoreApplication::translate("GameWindow", "Good luck %1 !").arg(window.GreetingName);
     case GreetingLine::Ranking: return window.RankingMessage;
     case GreetingLine::None: break;
   }
@@ -28,16 +30,21 @@ QString GreetingCaption(const WindowState& window) {
 }
 
 QString UpperBonusTooltip(const ScoringState& scoring, int column) {
-  if (scoring.UpperBonusScored.at(column)) return QStringLiteral("Bonus Scored");
-  return QString::number(scoring.UpperBonusNeeded.at(column)) +
-         QStringLiteral(" more needed to score bonus!");
+  if (scoring.UpperBonusScored.at(column)) return QCoreApplication::translate("GameWindow", "Bonus Scored");
+  return QCoreApplication::translate("GameWindow", "%1 more needed to score bonus!")
+      .arg(scoring.UpperBonusNeeded.at(column));
 }
 
 QString FudgeLabelCaption(const WindowState& window, bool fudgeOn) {
   switch (window.FudgeLabelCaption) {
     case FudgeCaption::Empty: return QString();
-    case FudgeCaption::Revealed: return fudgeOn ? QStringLiteral("Fudge     On") : QStringLiteral("Fudge     Off");
-    case FudgeCaption::Switched: return fudgeOn ? QStringLiteral("Fudge    On") : QStringLiteral("Fudge    Off");
+    // The two captions differ by one blank: a translation keeps that.
+    case FudgeCaption::Revealed:
+      return fudgeOn ? QCoreApplication::translate("GameWindow", "Fudge     On")
+                     : QCoreApplication::translate("GameWindow", "Fudge     Off");
+    case FudgeCaption::Switched:
+      return fudgeOn ? QCoreApplication::translate("GameWindow", "Fudge    On")
+                     : QCoreApplication::translate("GameWindow", "Fudge    Off");
   }
   return QString();
 }

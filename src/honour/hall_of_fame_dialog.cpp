@@ -45,12 +45,13 @@ const QColor TitleColour(0x5c, 0x24, 0x77);
 const QColor TableBackground(0xff, 0xfb, 0xef);
 const QColor TableText(0x20, 0x18, 0x28);
 
-const char* const RollTitles[HonourPeriodCount] = {"ALL TIME HONOUR ROLL", "DAILY HONOUR ROLL",
-                                                   "SESSIONAL HONOUR ROLL"};
+const char* const RollTitles[HonourPeriodCount] = {QT_TRANSLATE_NOOP("HallOfFameDialog", "ALL TIME HONOUR ROLL"),
+                                                   QT_TRANSLATE_NOOP("HallOfFameDialog", "DAILY HONOUR ROLL"),
+                                                   QT_TRANSLATE_NOOP("HallOfFameDialog", "SESSIONAL HONOUR ROLL")};
 const char* const ResetQuestions[HonourPeriodCount] = {
-    "Do you really want to delete your All Time High Scores?",
-    "Do you really want to delete your Daily High Scores?",
-    "Do you really want to delete your Sessional High Scores?"};
+    QT_TRANSLATE_NOOP("HallOfFameDialog", "Do you really want to delete your All Time High Scores?"),
+    QT_TRANSLATE_NOOP("HallOfFameDialog", "Do you really want to delete your Daily High Scores?"),
+    QT_TRANSLATE_NOOP("HallOfFameDialog", "Do you really want to delete your Sessional High Scores?")};
 
 // A variant the dialog has no button for (a hand-edited settings file) shows the first.
 GameVariant KnownVariant(GameVariant variant) {
@@ -122,7 +123,7 @@ HallOfFameDialog::HallOfFameDialog(QWidget* gameWindow, HonourRollStore& store,
       m_feedback(feedback),
       m_gameWindow(gameWindow) {
   setObjectName(QStringLiteral("HiScoreFrm"));
-  setWindowTitle(QStringLiteral("Hall of Fame"));
+  setWindowTitle(tr("Hall of Fame"));
   setFont(DialogFont(DialogPoints));
   setFixedSize(Twips(ClientWidth), Twips(ClientHeight));
   move(Twips(2760), Twips(3750));
@@ -175,7 +176,7 @@ void HallOfFameDialog::BuildRollFrame(int period, int top) {
 
   roll.lblHonourRoll = MakeLabel(roll.frmHonourRoll, ArrayName("lblHonourRoll", period),
                                  TwipRect(360, 240, 3852, 372), Qt::AlignCenter);
-  roll.lblHonourRoll->setText(QLatin1String(RollTitles[period]));
+  roll.lblHonourRoll->setText(tr(RollTitles[period]));
   QPalette titlePalette = roll.lblHonourRoll->palette();
   titlePalette.setColor(QPalette::WindowText, TitleColour);
   roll.lblHonourRoll->setPalette(titlePalette);
@@ -205,15 +206,15 @@ void HallOfFameDialog::BuildRollFrame(int period, int top) {
 }
 
 void HallOfFameDialog::BuildCommandButtons() {
-  m_cmdOK = MakeButton(this, "cmdOK", QStringLiteral("OK"),
-                       QStringLiteral("Closed the Honour Roll & returns to the game"),
+  m_cmdOK = MakeButton(this, "cmdOK", tr("OK"),
+                       tr("Closed the Honour Roll & returns to the game"),
                        TwipRect(120, 5280, 1215, 375));
   m_cmdOK->setDefault(true);
-  m_cmdResetThisScore = MakeButton(this, "cmdResetThisScore", QStringLiteral("Reset This Roll"),
-                                   QStringLiteral("Clears all scores for this roll"),
+  m_cmdResetThisScore = MakeButton(this, "cmdResetThisScore", tr("Reset This Roll"),
+                                   tr("Clears all scores for this roll"),
                                    TwipRect(1800, 5280, 1215, 375));
-  m_cmdRestAllScores = MakeButton(this, "cmdRestAllScores", QStringLiteral("Reset All"),
-                                  QStringLiteral("Clears all scores for all Honour Rolls"),
+  m_cmdRestAllScores = MakeButton(this, "cmdRestAllScores", tr("Reset All"),
+                                  tr("Clears all scores for all Honour Rolls"),
                                   TwipRect(3600, 5280, 1092, 372));
   FitButtons({m_cmdOK, m_cmdResetThisScore, m_cmdRestAllScores}, DialogPoints);
   connect(m_cmdOK, &QPushButton::clicked, this, &HallOfFameDialog::CloseDialog);
@@ -240,7 +241,7 @@ void HallOfFameDialog::FitFonts() {
   m_nameColumnElides = !AllFit(table, names, r.lblName->width());
 
   QStringList titles;
-  for (const char* title : RollTitles) titles << QLatin1String(title);
+  for (const char* title : RollTitles) titles << tr(title);
   const QFont title = FittedFont(TitlePoints, [&](const QFont& f) {
     return AllFit(f, titles, r.lblHonourRoll->width());
   });
@@ -328,7 +329,7 @@ void HallOfFameDialog::OnVariantClicked(int index) {
 void HallOfFameDialog::OnResetThisRoll() {
   const int tab = m_tabHonourRoll->currentIndex();
   if (tab < 0 || tab >= HonourPeriodCount) return;
-  if (m_feedback.Ask(QLatin1String(ResetQuestions[tab]), QString(), QuestionButtons::YesNoCancel) !=
+  if (m_feedback.Ask(tr(ResetQuestions[tab]), QString(), QuestionButtons::YesNoCancel) !=
       Answer::Yes)
     return;
   ClearHonourRoll(static_cast<HonourPeriod>(tab));
@@ -337,7 +338,7 @@ void HallOfFameDialog::OnResetThisRoll() {
 }
 
 void HallOfFameDialog::OnResetAll() {
-  switch (m_feedback.Ask(QStringLiteral("Do you really want to delete all your High Scores?"),
+  switch (m_feedback.Ask(tr("Do you really want to delete all your High Scores?"),
                          QString(), QuestionButtons::YesNoCancel)) {
     case Answer::Yes:
       for (int period = 0; period < HonourPeriodCount; ++period)
@@ -346,7 +347,7 @@ void HallOfFameDialog::OnResetAll() {
       Load();
       break;
     case Answer::No:
-      m_feedback.ShowMessage(QStringLiteral("Phew - That was close"));
+      m_feedback.ShowMessage(tr("Phew - That was close"));
       break;
     case Answer::Cancel:
       CloseDialog();

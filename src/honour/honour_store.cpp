@@ -1,5 +1,7 @@
 #include "honour/honour_store.h"
 
+#include <QCoreApplication>
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +85,7 @@ void AppendLine(QByteArray& text, int variant, int period, const HonourEntry& en
 QString HonourFilePath(const QString& workDir) { return workDir + QLatin1Char('/') + HonourFileName(); }
 
 QString SaveFailedMessage(const QString& error) {
-  return QStringLiteral("The high scores could not be saved in pentaroscores.dat (%1).\r\n\r\n"
+  return QCoreApplication::translate("HonourRolls", "The high scores could not be saved in pentaroscores.dat (%1).\r\n\r\n"
                         "They are kept while the game runs, and saving them is tried again "
                         "at the next new game.")
       .arg(error);
@@ -103,9 +105,9 @@ DataFileRead ReadHead(const QString& path) {
 
 QString HonourPeriodCaption(HonourPeriod period) {
   switch (period) {
-    case HonourPeriod::AllTime: return QStringLiteral("All Time");
-    case HonourPeriod::Daily: return QStringLiteral("Today");
-    case HonourPeriod::Session: return QStringLiteral("Session");
+    case HonourPeriod::AllTime: return QCoreApplication::translate("HonourRolls", "All Time");
+    case HonourPeriod::Daily: return QCoreApplication::translate("HonourRolls", "Today");
+    case HonourPeriod::Session: return QCoreApplication::translate("HonourRolls", "Session");
   }
   return QString();
 }
@@ -210,7 +212,7 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
   if (store.HasUnsavedChanges()) {
     if (ReplaceFileWhole(path, WriteHonourRolls(store), nullptr)) store.SetUnsavedChanges(false);
   } else if (const DataFileRead read = ReadHead(path); read.status == ReadStatus::Missing) {
-    feedback.ShowMessage(QStringLiteral(
+    feedback.ShowMessage(QCoreApplication::translate("HonourRolls",
         "Pentaroscores.dat file not found - all high scores from previous sessions lost."));
     // In a folder that cannot take the file the message would come back at
     // every new game; keep trying silently, as after a failed save.
@@ -220,7 +222,7 @@ void LoadHonourRolls(HonourRollStore& store, const QString& workDir, const QStri
   } else if (!store.UnreadableFileReported()) {
     // Every new game loads the rolls; once a run is enough to say so.
     store.SetUnreadableFileReported();
-    feedback.ShowMessage(QStringLiteral(
+    feedback.ShowMessage(QCoreApplication::translate("HonourRolls",
         "Pentaroscores.dat could not be read - high scores from previous sessions are not shown."));
   }
   store.KeepDailyEntriesOf(today);

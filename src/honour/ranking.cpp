@@ -1,5 +1,7 @@
 #include "honour/ranking.h"
 
+#include <QCoreApplication>
+
 HonourReach ReachOf(const HonourRollStore& store, GameVariant variant, qint16 score) {
   const int tenth = HonourRanks - 1;
   if (score >= store.Roll(variant, HonourPeriod::AllTime).ScoreAt(tenth)) return HonourReach::AllTime;
@@ -25,14 +27,15 @@ QString AnnounceRanking(HonourReach reach, int position, Feedback& feedback) {
   switch (reach) {
     case HonourReach::AllTime:
       feedback.PlaySoundEvent(first ? SoundEvent::SndBestAllTimeHigh : SoundEvent::SndMadeAllTimeHighRoll);
-      return QStringLiteral("Congratulations, a new high score - you made # %1 on the All Time Honour Roll!!!")
+      return QCoreApplication::translate("Ranking", "Congratulations, a new high score - you made # %1 on the All Time Honour Roll!!!")
           .arg(position);
     case HonourReach::Daily:
       if (first) feedback.PlaySoundEvent(SoundEvent::SndBestScoreOfTheDay);
-      return QStringLiteral("Well done, you made the Daily Honour Roll") +
-             (first ? QStringLiteral(" - First place for the day!") : QString());
+      return first ? QCoreApplication::translate(
+                         "Ranking", "Well done, you made the Daily Honour Roll - First place for the day!")
+                   : QCoreApplication::translate("Ranking", "Well done, you made the Daily Honour Roll");
     case HonourReach::Session:
-      return first ? QStringLiteral("Best score this session") : QString();
+      return first ? QCoreApplication::translate("Ranking", "Best score this session") : QString();
     case HonourReach::None:
       break;
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <optional>
@@ -31,11 +32,11 @@ QString AnnounceRanking(HonourReach reach, int position, Feedback& feedback);
 
 // The greeting at the end of a game in which the advice was shown.
 inline QString AdvisedGameMessage() {
-  return QStringLiteral("End of an advised game - the honour rolls keep only unaided scores");
+  return QCoreApplication::translate("Ranking", "End of an advised game - the honour rolls keep only unaided scores");
 }
 
 inline QString FudgeRefusalMessage() {
-  return QStringLiteral("End of game\r\n\r\nNo score recorded as Fudge was used");
+  return QCoreApplication::translate("Ranking", "End of game\r\n\r\nNo score recorded as Fudge was used");
 }
 
 // Offers a finished game to the honour rolls of its variant and saves them.

@@ -53,7 +53,7 @@ DiceWidget::DiceWidget(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted each time: skip the background erase, which
   // matters when six dice repaint on every animation tick.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setToolTip(QStringLiteral("Click to select or deselect"));
+  setToolTip(tr("Click to select or deselect"));
 }
 
 void DiceWidget::setLook(quint32 background, int face, int diceCount) {

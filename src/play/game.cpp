@@ -1,5 +1,7 @@
 #include "play/game.h"
 
+#include <QCoreApplication>
+
 #include <span>
 
 #include "play/player_name.h"
@@ -95,7 +97,7 @@ void Game::RollDice() {
     if (m_state.JustScored) m_focus = FocusRequest::OopsButton;
   }
   if (HeldDiceCount() == m_rules.LastDie + 1) {
-    m_feedback.ShowMessage(QStringLiteral("All dice selected to hold - no dice to roll"));
+    m_feedback.ShowMessage(QCoreApplication::translate("Game", "All dice selected to hold - no dice to roll"));
     return;
   }
   ClearPromptValues();
@@ -389,7 +391,7 @@ void Game::FudgeLabelClicked() {
   m_state.FudgeEntryAccepted = false;
   if (!m_state.FudgeLeftPress) return;
   if (m_state.FudgeValue < 1 || m_state.FudgeValue > 6) {
-    m_feedback.ShowMessage(QStringLiteral("You must enter a number between 1 & 6 to use the Fudge"));
+    m_feedback.ShowMessage(QCoreApplication::translate("Game", "You must enter a number between 1 & 6 to use the Fudge"));
     return;
   }
   m_state.FudgeOn = !m_state.FudgeOn;
@@ -419,7 +421,7 @@ void Game::FudgeEntryChanged(const QString& text) {
     return;
   }
   if (!m_state.FudgeEntryAccepted)
-    m_feedback.ShowMessage(QStringLiteral("Must be a number greater than zero and less than 7"));
+    m_feedback.ShowMessage(QCoreApplication::translate("Game", "Must be a number greater than zero and less than 7"));
 }
 
 void Game::FudgeEntryLostFocus() { m_window.FudgeEntryVisible = false; }

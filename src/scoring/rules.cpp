@@ -1,5 +1,7 @@
 #include "scoring/rules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -10,10 +12,10 @@ struct VariantText {
 };
 
 constexpr std::array<VariantText, VariantCount> kVariants{{
-    {"Classic Single", "&Classic Pentaro", 13},
-    {"Classic Triple", "Classic &Triple Pentaro", 39},
-    {"Six Dice Single", "&Six Dice Pentaro", 20},
-    {"Six Dice Triple", "Six Dice Triple &Pentaro", 60},
+    {QT_TRANSLATE_NOOP("Variants", "Classic Single"), QT_TRANSLATE_NOOP("Variants", "&Classic Pentaro"), 13},
+    {QT_TRANSLATE_NOOP("Variants", "Classic Triple"), QT_TRANSLATE_NOOP("Variants", "Classic &Triple Pentaro"), 39},
+    {QT_TRANSLATE_NOOP("Variants", "Six Dice Single"), QT_TRANSLATE_NOOP("Variants", "&Six Dice Pentaro"), 20},
+    {QT_TRANSLATE_NOOP("Variants", "Six Dice Triple"), QT_TRANSLATE_NOOP("Variants", "Six Dice Triple &Pentaro"), 60},
 }};
 
 void SetClassicRules(RuleSet& r) {
@@ -73,11 +75,11 @@ bool IsTriple(GameVariant variant) {
 }
 
 QString VariantCaption(GameVariant variant) {
-  return QString::fromLatin1(kVariants.at(static_cast<int>(variant)).caption);
+  return QCoreApplication::translate("Variants", kVariants.at(static_cast<int>(variant)).caption);
 }
 
 QString VariantMenuCaption(GameVariant variant) {
-  return QString::fromLatin1(kVariants.at(static_cast<int>(variant)).menuCaption);
+  return QCoreApplication::translate("Variants", kVariants.at(static_cast<int>(variant)).menuCaption);
 }
 
 int BoxesToFill(GameVariant variant) { return kVariants.at(static_cast<int>(variant)).boxes; }

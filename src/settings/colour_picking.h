@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <optional>
@@ -17,7 +18,7 @@ public:
 };
 
 // The chooser's title: the words in double quotes, two blanks before "Color".
-inline QString ColourChooserTitle() { return QStringLiteral("\"Select a  Color\""); }
+inline QString ColourChooserTitle() { return QCoreApplication::translate("ColourChooser", "\"Select a  Color\""); }
 
 // Whether a right press on the part opens the chooser. The text colours, the
 // score-sheet frames and the caption labels that follow the window do not.

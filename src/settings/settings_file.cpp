@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "shared/text_decoding.h"
@@ -63,9 +64,10 @@ QByteArray Line(const char* key, const QString& value) {
 }
 QByteArray Line(const char* key, qint64 value) { return Line(key, QString::number(value)); }
 
-// A line break inside the name would shift every later line.
+// A line break inside the name would shift every later line. The name given
+// to a player who typed none, in English or in the game's language, is no name.
 QString NameAsWritten(const QString& name) {
-  if (name == QLatin1String("Stranger")) return {};
+  if (name == QLatin1String("Stranger") || name == QCoreApplication::translate("PlayerName", "Stranger")) return {};
   QString written = name;
   written.replace(u'\r', u' ').replace(u'\n', u' ');
   return written;

@@ -1,5 +1,7 @@
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +9,12 @@
 #include "shared/file_store.h"
 
 namespace {
-QString MissingMessage() { return QStringLiteral("Pentaro.ini file not found - defaults being loaded"); }
+QString MissingMessage() { return QCoreApplication::translate("SettingsStore", "Pentaro.ini file not found - defaults being loaded"); }
 QString UnreadableMessage() {
-  return QStringLiteral("Pentaro.ini could not be read - defaults being loaded");
+  return QCoreApplication::translate("SettingsStore", "Pentaro.ini could not be read - defaults being loaded");
 }
 QString SaveFailedMessage(const QString& error) {
-  QString text = QStringLiteral("Pentaro.ini could not be saved - your settings of this session were not kept.");
+  QString text = QCoreApplication::translate("SettingsStore", "Pentaro.ini could not be saved - your settings of this session were not kept.");
   if (!error.isEmpty()) text += QStringLiteral("\n\n") + error;
   return text;
 }
@@ -52,8 +54,8 @@ bool WriteSettingsFile(const QString& path, const Settings& settings, QString* e
 }
 
 bool ConfirmDefaultIni(Feedback& feedback) {
-  return feedback.Ask(QStringLiteral("If you load the default ini's you will lose your settings - are you sure?"),
-                      QStringLiteral("Load default ini file"), QuestionButtons::YesNo) == Answer::Yes;
+  return feedback.Ask(QCoreApplication::translate("SettingsStore", "If you load the default ini's you will lose your settings - are you sure?"),
+                      QCoreApplication::translate("SettingsStore", "Load default ini file"), QuestionButtons::YesNo) == Answer::Yes;
 }
 
 SettingsStore::SettingsStore(const QString& workDir, Feedback& feedback)

@@ -66,7 +66,7 @@ ChooseSoundsDialog::ChooseSoundsDialog(QWidget* gameWindow, SoundSystem& sounds,
       m_editor(sounds, feedback),
       m_gameWindow(gameWindow) {
   setObjectName(QStringLiteral("frmChooseSounds"));
-  setWindowTitle(QStringLiteral("Sound Selection"));
+  setWindowTitle(tr("Sound Selection"));
   setFont(GameFont(Face::Sans, DefaultPoints));
   setFixedSize(Twips(ClientSize), Twips(ClientSize));
   BuildControls();
@@ -83,7 +83,7 @@ ChooseSoundsDialog::~ChooseSoundsDialog() {
 }
 
 void ChooseSoundsDialog::BuildControls() {
-  MakeHeading(this, "Label1", QStringLiteral("Schemes"), TwipRect(240, 120, 2535, 255));
+  MakeHeading(this, "Label1", tr("Schemes"), TwipRect(240, 120, 2535, 255));
   m_cboSchemeNames = new QComboBox(this);
   m_cboSchemeNames->setObjectName(QStringLiteral("cboSchemeNames"));
   m_cboSchemeNames->setGeometry(TwipRect(240, 360, 2535, 315));
@@ -95,13 +95,13 @@ void ChooseSoundsDialog::BuildControls() {
   // name always makes a scheme of its own, even one named like another.
   QObject::disconnect(m_cboSchemeNames->lineEdit(), &QLineEdit::editingFinished, m_cboSchemeNames, nullptr);
   m_cboSchemeNames->setToolTip(
-      QStringLiteral("Either type in a name for a new Scheme or select a current Scheme to work on."));
+      tr("Either type in a name for a new Scheme or select a current Scheme to work on."));
 
-  MakeHeading(this, "Label2", QStringLiteral("Event Type"), TwipRect(240, 720, 2655, 255));
+  MakeHeading(this, "Label2", tr("Event Type"), TwipRect(240, 720, 2655, 255));
   m_lstSoundNames = new QListWidget(this);
   m_lstSoundNames->setObjectName(QStringLiteral("lstSoundNames"));
   m_lstSoundNames->setGeometry(TwipRect(240, 960, 2535, 1635));
-  m_lstSoundNames->setToolTip(QStringLiteral(
+  m_lstSoundNames->setToolTip(tr(
       "Select the sound you wish to modify - Check box indicates this event to play a sound"));
   for (int e = 0; e < SoundEventCount; ++e) {
     auto* item = new QListWidgetItem(SoundEventName(static_cast<SoundEvent>(e)), m_lstSoundNames);
@@ -114,19 +114,19 @@ void ChooseSoundsDialog::BuildControls() {
   m_lblChosenSound->setWordWrap(true);
   m_lblChosenSound->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_lblChosenSound->setToolTip(
-      QStringLiteral("This area displays the current file associated with the selected event. "));
+      tr("This area displays the current file associated with the selected event. "));
 
-  m_cmdTestSound = MakeButton(this, "cmdTestSound", QStringLiteral("Test Sound"),
-                              QStringLiteral("Plays the currently selected Wav file"), TwipRect(360, 3600, 2295, 495));
-  m_cmdDeleteScheme = MakeButton(this, "cmdDeleteScheme", QStringLiteral("Delete Scheme"),
-                                 QStringLiteral("Deletes the current Scheme"), TwipRect(360, 4320, 2295, 495));
-  m_cmdSaveScheme = MakeButton(this, "CmdSaveScheme", QStringLiteral("Save and Close"),
-                               QStringLiteral("Save Scheme and close  this screen"), TwipRect(90, 5040, 1785, 495));
-  m_command1 = MakeButton(this, "Command1", QStringLiteral("Close"),
-                          QStringLiteral("Closes Sound Selection with only a temporary save"),
+  m_cmdTestSound = MakeButton(this, "cmdTestSound", tr("Test Sound"),
+                              tr("Plays the currently selected Wav file"), TwipRect(360, 3600, 2295, 495));
+  m_cmdDeleteScheme = MakeButton(this, "cmdDeleteScheme", tr("Delete Scheme"),
+                                 tr("Deletes the current Scheme"), TwipRect(360, 4320, 2295, 495));
+  m_cmdSaveScheme = MakeButton(this, "CmdSaveScheme", tr("Save and Close"),
+                               tr("Save Scheme and close  this screen"), TwipRect(90, 5040, 1785, 495));
+  m_command1 = MakeButton(this, "Command1", tr("Close"),
+                          tr("Closes Sound Selection with only a temporary save"),
                           TwipRect(2010, 5040, 1785, 495));
-  m_cmdCancelChanges = MakeButton(this, "cmdCancelChanges", QStringLiteral("Cancel"),
-                                  QStringLiteral("Cancel Changes and close this screen"),
+  m_cmdCancelChanges = MakeButton(this, "cmdCancelChanges", tr("Cancel"),
+                                  tr("Cancel Changes and close this screen"),
                                   TwipRect(3930, 5040, 1785, 495));
   for (QPushButton* button : {m_cmdTestSound, m_cmdDeleteScheme, m_cmdSaveScheme, m_command1, m_cmdCancelChanges})
     button->setFont(GameFont(Face::Sans, HeadingPoints, true));
@@ -136,7 +136,7 @@ void ChooseSoundsDialog::BuildControls() {
 // thread of their own, so a slow or unreadable folder shows nothing and never
 // holds up the window.
 void ChooseSoundsDialog::BuildBrowsers() {
-  MakeHeading(this, "Label3", QStringLiteral("Wav Files"), TwipRect(3000, 120, 2535, 255));
+  MakeHeading(this, "Label3", tr("Wav Files"), TwipRect(3000, 120, 2535, 255));
 
   m_files = new QFileSystemModel(this);
   m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
@@ -148,7 +148,7 @@ void ChooseSoundsDialog::BuildBrowsers() {
   m_flstSoundFiles->setModel(m_files);
   m_flstSoundFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_flstSoundFiles->setToolTip(
-      QStringLiteral("Double click to associate currently selected file with selected Event"));
+      tr("Double click to associate currently selected file with selected Event"));
 
   m_folders = new FolderModel(this);
   m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -158,7 +158,7 @@ void ChooseSoundsDialog::BuildBrowsers() {
   m_dir1->setModel(m_folders);
   m_dir1->setHeaderHidden(true);
   m_dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_dir1->setToolTip(QStringLiteral("Navigate to the directory (folder) containing WAV files"));
+  m_dir1->setToolTip(tr("Navigate to the directory (folder) containing WAV files"));
 
   m_drive1 = new QComboBox(this);
   m_drive1->setObjectName(QStringLiteral("Drive1"));
@@ -387,8 +387,8 @@ void ChooseSoundsDialog::RenderBox() {
 }
 
 void ChooseSoundsDialog::RenderChosenSound() {
-  m_lblChosenSound->setText(QLatin1Char('\'') + SoundEventName(m_editor.SelectedEvent()) +
-                            QStringLiteral("' uses the file.... ") + m_editor.ChosenFile());
+  m_lblChosenSound->setText(
+      tr("'%1' uses the file.... %2").arg(SoundEventName(m_editor.SelectedEvent()), m_editor.ChosenFile()));
 }
 
 // Only a move to another control of the editor counts: not the box's own

@@ -16,7 +16,7 @@ SoundMenus::SoundMenus(SoundSystem& sounds, QMenu* schemesMenu, QMenu* setDefaul
     connect(entry, &QAction::triggered, this, [this, slot] { m_sounds.SelectSoundScheme(slot); });
     m_entries[slot] = entry;
   }
-  m_defaults = setDefaultsMenu->addAction(QStringLiteral("Set Default &Sounds"));
+  m_defaults = setDefaultsMenu->addAction(tr("Set Default &Sounds"));
   m_defaults->setObjectName(QStringLiteral("mnuDefSnds"));
   connect(m_defaults, &QAction::triggered, this, [this] { m_sounds.RestoreDefaultSounds(); });
 

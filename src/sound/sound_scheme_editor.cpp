@@ -1,20 +1,22 @@
 #include "sound/sound_scheme_editor.h"
 
+#include <QCoreApplication>
+
 #include "sound/sound_system.h"
 
 namespace {
 
-QString NoSchemeChosenMessage() { return QStringLiteral("No Scheme Chosen"); }
-QString TooManySchemesMessage() { return QStringLiteral("too many schemes"); }
+QString NoSchemeChosenMessage() { return QCoreApplication::translate("SoundSchemeEditor", "No Scheme Chosen"); }
+QString TooManySchemesMessage() { return QCoreApplication::translate("SoundSchemeEditor", "too many schemes"); }
 QString SoundFolderMissingMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate("SoundSchemeEditor",
       "Sound Files folder not found, either Setup was not run or the folder has been deleted or "
       "corrupted.");
 }
-QString DeleteQuestion() { return QStringLiteral("Are you sure you want to delete this Scheme?"); }
-QString DeleteTitle() { return QStringLiteral("Delete Scheme Confirmation"); }
+QString DeleteQuestion() { return QCoreApplication::translate("SoundSchemeEditor", "Are you sure you want to delete this Scheme?"); }
+QString DeleteTitle() { return QCoreApplication::translate("SoundSchemeEditor", "Delete Scheme Confirmation"); }
 QString NotSavedWarning() {
-  return QStringLiteral(
+  return QCoreApplication::translate("SoundSchemeEditor",
       "Changes made are not saved - If you want to save it later select Change Sound Schemes again "
       "and click on Save & Close");
 }

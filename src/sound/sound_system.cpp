@@ -1,5 +1,7 @@
 #include "sound/sound_system.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "shared/file_store.h"
@@ -7,18 +9,18 @@
 namespace {
 
 QString MissingFileMessage() {
-  return QStringLiteral("Sound scheme file (sndschemes.txt) not found - loading default sounds");
+  return QCoreApplication::translate("SoundSystem", "Sound scheme file (sndschemes.txt) not found - loading default sounds");
 }
 QString UnreadableFileMessage() {
-  return QStringLiteral("Sound scheme file (sndschemes.txt) could not be read - loading default sounds");
+  return QCoreApplication::translate("SoundSystem", "Sound scheme file (sndschemes.txt) could not be read - loading default sounds");
 }
 QString SaveFailedMessage() {
-  return QStringLiteral(
+  return QCoreApplication::translate("SoundSystem",
       "Sound scheme file (sndschemes.txt) could not be written - changes to the sound schemes will be "
       "lost when the game ends");
 }
 QString RestoreQuestion() {
-  return QStringLiteral(
+  return QCoreApplication::translate("SoundSystem",
       "Are you sure you want to replace your sound schemes with default - any changes you have made will be "
       "lost");
 }
@@ -116,7 +118,7 @@ void SoundSystem::SelectSoundScheme(int slot) {
 }
 
 void SoundSystem::RestoreDefaultSounds() {
-  if (m_feedback.Ask(RestoreQuestion(), QStringLiteral("Replace Sound Schemes"), QuestionButtons::YesNo) !=
+  if (m_feedback.Ask(RestoreQuestion(), QCoreApplication::translate("SoundSystem", "Replace Sound Schemes"), QuestionButtons::YesNo) !=
       Answer::Yes)
     return;
   LoadSoundSchemes(true);
@@ -128,12 +130,14 @@ QStringList SoundSystem::SchemeMenuCaptions() const {
   QStringList captions;
   for (int slot = 0; slot < SchemeSlotCount; ++slot) {
     if (!m_loaded)
-      captions << (slot == 0 ? QStringLiteral("&Tarvo's Sounds") : QStringLiteral("Unused"));
+      // The default scheme's name stays as the file writes it, in every language.
+      captions << (slot == 0 ? QStringLiteral("&Tarvo's Sounds")
+                             : QCoreApplication::translate("SoundSystem", "Unused"));
     else if (m_store.IsUsed(slot))
       // A name is shown as typed: "&" would otherwise mark an access key.
       captions << QString(m_store.SchemeName[slot]).replace(QLatin1Char('&'), QLatin1String("&&"));
     else
-      captions << QStringLiteral("Unused");
+      captions << QCoreApplication::translate("SoundSystem", "Unused");
   }
   return captions;
 }
