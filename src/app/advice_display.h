@@ -31,6 +31,8 @@ QString AdviceLine(const GameAdvice& advice, const Game& game);
 // The prompt tooltip of a row: the expected final score per column scored now.
 QString PromptAdviceTooltip(const GameAdvice& advice, const Game& game, int row);
 inline QString WorkingOutLine() { return QCoreApplication::translate("AdviceDisplay", "Working out the advice…"); }
+// The advice line while the computer waits for its table.
+inline QString ThinkingLine() { return QCoreApplication::translate("AdviceDisplay", "Thinking…"); }
 
 class AdviceDisplay : public QObject {
   Q_OBJECT
@@ -49,6 +51,8 @@ public:
   void SetOn(bool on);
   // Redraws the advice for the game as it stands.
   void Render();
+  // The advisor, whose exact table the computer shares.
+  GameAdvisor& advisor() { return m_advisor; }
 
 Q_SIGNALS:
   // The exact table is ready: the window should render again.

@@ -121,6 +121,7 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   m_advice = new AdviceDisplay(m_game, {m_dice, m_lblStoredResult, m_lblPrompt, m_lblAdvice}, m_workDir,
                                m_feedback, this);
   connect(m_advice, &AdviceDisplay::AdviceReady, this, &GameWindow::Render);
+  m_seated.computer().ShareTableOf(m_advice->advisor());
   ConnectUndoAndFudge();
   BuildMenus();
   BuildKeys();

@@ -47,6 +47,7 @@ public:
   Game& game() { return m_game; }
   // The seats at the game; one seat, the player, unless File > Players says otherwise.
   SeatedGame& seats() { return m_seated; }
+  AdviceDisplay& advice() { return *m_advice; }
   // Redraws every control from the game's state.
   void Render();
   // The tip of the day, without a sound: start-up calls it when the start-up tips are on.
@@ -160,6 +161,7 @@ private:
   void OnComputerSpeedChosen(int entry);
   void SaveSeats();
   void RenderSeats();
+  void ShowStandings(bool shown);
   void OnComputerStep();
   void RenderFudge();
   bool eventFilter(QObject* watched, QEvent* event) override;

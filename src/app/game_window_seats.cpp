@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
 
 #include "app/advice_display.h"
 #include "app/click_label.h"
@@ -29,12 +33,55 @@ QString ComputerAdviceLine(const GameAdvice& advice) {
       .arg(advice.ExpectedFinal, 0, 'f', 1);
 }
 
-QString RankingText(const std::vector<SeatResult>& ranked) {
+// "End of game", then a line a seat, best first, each person's place on the
+// honour rolls (or why there is none) below their line.
+QString RankingText(const std::vector<SeatResult>& ranked, const std::map<int, QString>& notes) {
   QStringList lines;
-  for (const SeatResult& r : ranked)
+  for (const SeatResult& r : ranked) {
     lines << QStringLiteral("%1. %2  %3").arg(r.Place).arg(r.Name).arg(r.Total);
+    if (const auto note = notes.find(r.Seat); note != notes.end())
+      lines << QStringLiteral("     ") + note->second;
+  }
   return QStringLiteral("End of game\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
 }
+
+QString WinnerLine(const std::vector<SeatResult>& ranked) {
+  QStringList first;
+  for (const SeatResult& r : ranked)
+    if (r.Place == 1) first << r.Name;
+  if (first.size() == 1) return QStringLiteral("%1 wins with %2").arg(first.front()).arg(ranked.front().Total);
+  return QStringLiteral("%1 share first place with %2").arg(first.join(QStringLiteral(" and "))).arg(ranked.front().Total);
+}
+
+// The honour rolls' own feedback while several people are offered in a row:
+// messages pass on, and of the sounds only the one of the best place plays,
+// once, when all are offered.
+class OneHonourSound : public Feedback {
+public:
+  explicit OneHonourSound(Feedback& inner) : m_inner(inner) {}
+  void PlaySoundEvent(SoundEvent event) override {
+    if (Rank(event) > Rank(m_best)) m_best = event;
+  }
+  void ShowMessage(const QString& text, const QString& title) override { m_inner.ShowMessage(text, title); }
+  Answer Ask(const QString& text, const QString& title, QuestionButtons buttons) override {
+    return m_inner.Ask(text, title, buttons);
+  }
+  void PlayBest() {
+    if (Rank(m_best) > 0) m_inner.PlaySoundEvent(m_best);
+  }
+
+private:
+  static int Rank(SoundEvent event) {
+    switch (event) {
+      case SoundEvent::SndBestAllTimeHigh: return 3;
+      case SoundEvent::SndMadeAllTimeHighRoll: return 2;
+      case SoundEvent::SndBestScoreOfTheDay: return 1;
+      default: return 0;
+    }
+  }
+  Feedback& m_inner;
+  SoundEvent m_best = SoundEvent::SndEndOfGame;
+};
 }  // namespace
 
 void GameWindow::StartSeats() {
@@ -49,6 +96,8 @@ void GameWindow::StartSeats() {
   m_standingsDock->setObjectName(QStringLiteral("dckStandings"));
   m_standingsDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   m_standingsDock->setWidget(m_standings);
+  // A panel of the window, not a tool window: no title bar of its own.
+  m_standingsDock->setTitleBarWidget(new QWidget(m_standingsDock));
   addDockWidget(Qt::BottomDockWidgetArea, m_standingsDock);
   m_standingsDock->hide();
 
@@ -104,12 +153,7 @@ void GameWindow::OnPlayers() {
 
 void GameWindow::RenderSeats() {
   const bool seated = m_seated.Seated();
-  if (m_standingsDock->isVisible() != seated && isVisible()) {
-    m_standingsDock->setVisible(seated);
-    adjustSize();
-  } else {
-    m_standingsDock->setVisible(seated);
-  }
+  if (m_standingsDock->isVisible() != seated) ShowStandings(seated);
   if (!seated) return;
   const int boxes = BoxesToFill(static_cast<GameVariant>(m_game.CurrentVariant()));
   std::vector<SeatStanding> standings;
@@ -129,13 +173,28 @@ void GameWindow::RenderSeats() {
   const SeatKind kind = m_seated.SeatKindOf(m_seated.SeatToPlay());
   if (!m_seated.computer().CanDecide(kind, m_game)) {
     m_seated.computer().StartWorkingOut();
-    m_lblGreeting->setText(TurnGreeting(name) + QStringLiteral(" - Thinking\u2026"));
+    m_lblGreeting->setText(TurnGreeting(name));
+    m_lblAdvice->setText(ThinkingLine());
     return;  // the table's arrival renders again
   }
   m_lblGreeting->setText(TurnGreeting(name));
   if (const std::optional<GameAdvice> advice = m_seated.ComputerAdvice())
     m_lblAdvice->setText(ComputerAdviceLine(*advice));
   if (!m_computerTimer.isActive()) m_computerTimer.start(ComputerStepMs(m_computerSpeed));
+}
+
+// The window grows by the strip and shrinks back without it, and stays on
+// its screen: a window near the bottom moves up rather than hang off it.
+void GameWindow::ShowStandings(bool shown) {
+  m_standingsDock->setVisible(shown);
+  if (!isVisible() || windowState() != Qt::WindowNoState) return;
+  adjustSize();
+  QScreen* where = screen();
+  if (!where) return;
+  const QRect area = where->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int overhang = frame.bottom() - area.bottom();
+  if (overhang > 0) move(pos().x(), std::max(area.top(), pos().y() - overhang));
 }
 
 void GameWindow::OnComputerStep() {
@@ -149,17 +208,24 @@ void GameWindow::OnComputerStep() {
 
 void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
   m_computerTimer.stop();
-  Render();
   const auto variant = static_cast<GameVariant>(m_game.CurrentVariant());
-  std::optional<QString> personMessage;
+  OneHonourSound honourFeedback(m_feedback);
+  std::map<int, QString> notes;
   for (const SeatResult& r : ranked) {
     if (IsComputer(r.Kind)) continue;
+    // One message ends the game: the fudge's refusal is a note in it.
+    if (r.FudgeUsed) {
+      notes[r.Seat] = QStringLiteral("No score recorded as Fudge was used");
+      continue;
+    }
     const std::optional<QString> message =
-        ::RecordFinishedGame(m_honourRolls, variant, r.FudgeUsed, r.Name, static_cast<qint16>(r.Total),
-                             TodayText(), m_workDir, m_feedback, r.AdviceShown);
-    if (message && !personMessage) personMessage = message;
+        ::RecordFinishedGame(m_honourRolls, variant, false, r.Name, static_cast<qint16>(r.Total),
+                             TodayText(), m_workDir, honourFeedback, r.AdviceShown);
+    if (message && !message->isEmpty()) notes[r.Seat] = *message;
   }
-  m_feedback.ShowMessage(RankingText(ranked));
-  const SeatResult& winner = ranked.front();
-  m_game.ShowRankingMessage(QStringLiteral("%1 wins with %2").arg(winner.Name).arg(winner.Total));
+  // The winner on the greeting line behind the message, then its sound and the ranking.
+  m_game.ShowRankingMessage(WinnerLine(ranked));
+  Render();
+  honourFeedback.PlayBest();
+  m_feedback.ShowMessage(RankingText(ranked, notes));
 }

@@ -70,7 +70,10 @@ PlayersDialog::PlayersDialog(const SeatList& seats, QWidget* parent) : QDialog(p
     auto* pair = new QHBoxLayout;
     pair->addWidget(kind);
     pair->addWidget(name);
-    form->addRow(QStringLiteral("Seat &%1").arg(row + 1), pair);
+    // The label's key (Alt+1 to Alt+6) goes to the seat's list.
+    auto* caption = new QLabel(QStringLiteral("Seat &%1").arg(row + 1), this);
+    caption->setBuddy(kind);
+    form->addRow(caption, pair);
     m_kinds[row] = kind;
     m_names[row] = name;
     connect(kind, &QComboBox::currentIndexChanged, this, [this, row] { UpdateRow(row); });

@@ -17,6 +17,8 @@ public:
   // Perfect's table: built in a worker thread on first need, or shared.
   void StartWorkingOut() { m_perfect.StartWorkingOut(); }
   void UseExactTable(std::shared_ptr<const ClassicAdviceTable> table);
+  // Perfect plays from the table of the advice the player can see: one build.
+  void ShareTableOf(GameAdvisor& source) { m_perfect.ShareTableOf(source); }
   GameAdvisor& PerfectAdvisor() { return m_perfect; }
 
   // False only while Perfect waits for its table in Classic Pentaro.

@@ -271,7 +271,7 @@ void Game::StartNextTurn() {
 
 void Game::EndGame() {
   SetRollEnabled(false);
-  m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
+  if (m_hooks.FullSheetEndsGame()) m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
   m_state.UndoAvailable = false;
   m_window.RollNumber = 0;
   m_hooks.RecordFinishedGame(NameInPlay(PlayerName), m_scoring.GameTotal);

@@ -52,6 +52,9 @@ public:
   }
   // Give every score box and prompt the colour of box 0 and prompt 0.
   virtual void ResetBoxColours() {}
+  // A full sheet ends the game, with its sound; false where other sheets
+  // still play on and the game's end comes later.
+  virtual bool FullSheetEndsGame() const { return true; }
 };
 
 // Which sheet's caption a row of lblScoreValue shows; a row keeps the caption

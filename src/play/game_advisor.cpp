@@ -61,6 +61,10 @@ GameAdvisor::~GameAdvisor() {
 }
 
 void GameAdvisor::StartWorkingOut() {
+  if (m_tableSource) {
+    if (!m_table) m_tableSource->StartWorkingOut();
+    return;
+  }
   if (m_worker || m_table || m_style != AdviceStyle::Estimate) return;
   RuleSet rules;
   SetRules(rules, static_cast<int>(GameVariant::ClassicSingle));
@@ -81,6 +85,17 @@ void GameAdvisor::UseExactTable(std::shared_ptr<const ClassicAdviceTable> table)
   m_table = std::move(table);
   m_exactPlan.reset();
   m_planVariant = -1;
+}
+
+void GameAdvisor::ShareTableOf(GameAdvisor& source) {
+  m_tableSource = &source;
+  if (source.m_table) UseExactTable(source.m_table);
+  connect(&source, &GameAdvisor::ExactTableWorkedOut, this, [this, &source] {
+    if (m_table) return;
+    UseExactTable(source.m_table);
+    Q_EMIT ExactTableWorkedOut();
+  });
+  connect(&source, &QObject::destroyed, this, [this] { m_tableSource = nullptr; });
 }
 
 bool GameAdvisor::UsesExactTable(const Game& game) const {

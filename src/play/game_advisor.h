@@ -51,6 +51,10 @@ public:
   void StartWorkingOut();
   // Uses a table built elsewhere (tests and benchmarks share one).
   void UseExactTable(std::shared_ptr<const ClassicAdviceTable> table);
+  // Takes the table of another advisor, built once for both: working out
+  // here asks the source, and its table arrives here when it is done. The
+  // table takes about 16 MiB and a second to build, so the window builds one.
+  void ShareTableOf(GameAdvisor& source);
   bool ExactTableReady() const { return m_table != nullptr; }
   std::shared_ptr<const ClassicAdviceTable> ExactTable() const { return m_table; }
   // Off: Classic Pentaro too is advised by the one-turn estimate, table or not.
@@ -76,6 +80,7 @@ private:
   std::shared_ptr<const ClassicAdviceTable> m_table;
   std::shared_ptr<ClassicAdviceTable> m_built;  // written by the worker only
   QThread* m_worker = nullptr;
+  GameAdvisor* m_tableSource = nullptr;
   std::atomic<bool> m_cancel{false};
   std::map<int, std::unique_ptr<HeuristicAdvisor>> m_estimators;
   // The plan of the turn last asked about, and what it was made for.

@@ -196,6 +196,8 @@ void SeatedGame::LoadSeat(int seat) {
 void SeatedGame::Finish() {
   m_finished = true;
   m_undoSeat = -1;
+  // Once, when the last sheet is full: a seat's full sheet before was no end.
+  m_feedback.PlaySoundEvent(SoundEvent::SndEndOfGame);
   std::vector<SeatResult> results;
   for (int seat = 0; seat < static_cast<int>(m_seats.size()); ++seat) {
     const SeatPlay& play = m_play[seat];

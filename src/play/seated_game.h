@@ -100,6 +100,7 @@ public:
   void LoadHonourRolls() override;
   void RecordFinishedGame(const QString& playerName, int gameTotal) override;
   void ResetBoxColours() override { m_inner.ResetBoxColours(); }
+  bool FullSheetEndsGame() const override { return !Seated(); }
 
 private:
   // A seat's sheet and turn counters while another seat plays.

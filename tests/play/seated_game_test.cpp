@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -28,7 +30,12 @@ public:
   void SeatsFinished(const std::vector<SeatResult>& ranked) override {
     ++finishes;
     results = ranked;
+    if (feedback)
+      endSoundsAtFinish = static_cast<int>(
+          std::count(feedback->sounds.begin(), feedback->sounds.end(), SoundEvent::SndEndOfGame));
   }
+  const RecordingFeedback* feedback = nullptr;
+  int endSoundsAtFinish = 0;
   int finishes = 0;
   std::vector<SeatResult> results;
 };
@@ -58,7 +65,9 @@ int FilledBoxes(const ScoreSheet& sheet) {
 
 class Seating : public ::testing::Test {
 protected:
-  Seating() : random(4242), seated(game, hooks, seatHooks, feedback), game(feedback, seated, random) {}
+  Seating() : random(4242), seated(game, hooks, seatHooks, feedback), game(feedback, seated, random) {
+    seatHooks.feedback = &feedback;
+  }
 
   void Start(GameVariant variant, const SeatList& seats) {
     seated.computer().UseExactTable(SharedClassicTable());
@@ -144,6 +153,9 @@ TEST_P(ThreeSeatGame, PlaysToTheEndInSeatOrder) {
 
   ASSERT_EQ(seatHooks.finishes, 1);
   EXPECT_EQ(hooks.finishedGames, 0) << "no seat's sheet goes to the honour rolls alone";
+  // The game ends once, when the last sheet fills; the sheets before were no end.
+  EXPECT_EQ(std::count(feedback.sounds.begin(), feedback.sounds.end(), SoundEvent::SndEndOfGame), 1);
+  EXPECT_EQ(seatHooks.endSoundsAtFinish, 1) << "the end sounds before the ranking";
   ASSERT_EQ(seatHooks.results.size(), 3u);
   for (std::size_t i = 0; i < seatHooks.results.size(); ++i) {
     const SeatResult& r = seatHooks.results[i];
@@ -313,6 +325,147 @@ TEST_F(Seating, ANewGameClearsEverySheet) {
   }
   EXPECT_EQ(FilledBoxes(game.sheet()), 0);
 }
+
+// Dice that favour sixes, so Pentaros, jokers and their bonuses come often;
+// each seat draws from a stream of its own, so a seat at a shared game rolls
+// exactly what it would roll alone.
+class SeatStreams : public DiceRandom {
+public:
+  SeatStreams(std::function<int()> seatToPlay, int seats) : m_seat(std::move(seatToPlay)) {
+    for (int seat = 0; seat < seats; ++seat) m_engines.emplace_back(1000 + seat);
+  }
+  void Reseed() override {}
+  double Next() override {
+    std::mt19937& engine = m_engines.at(m_seat());
+    return m_uniform(engine) < 0.55 ? 0.99 : m_uniform(engine);
+  }
+
+private:
+  std::function<int()> m_seat;
+  std::vector<std::mt19937> m_engines;
+  std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+};
+
+// What a seat found on the table at the start of each of its turns.
+struct SeatLog {
+  std::vector<ScoreSheet> Sheets;
+  std::vector<int> RollsLeft;
+  std::vector<bool> PentaroBonusOpen;
+};
+
+// One turn as a careful person plays it, asking the greedy advisor what to
+// keep and where to score; table is the Game alone or the seats.
+template <typename Table>
+void PlayAdvisedTurn(Game& game, GameAdvisor& advisor, Table& table, SeatLog& log) {
+  log.Sheets.push_back(game.sheet());
+  log.RollsLeft.push_back(game.state().RollsLeft);
+  log.PentaroBonusOpen.push_back(game.pentaroFacts().PentaroBonusOpen);
+  table.RollDice();
+  for (int rolls = 0; rolls < 100; ++rolls) {
+    const std::optional<GameAdvice> advice = advisor.Advise(game);
+    // Now and then a turn scored at once, leaving rolls to carry over.
+    const bool scoreNow = !advice || advice->ScoreNow || game.state().RollsLeft == 0 ||
+                          !game.window().RollEnabled || game.state().BoxesFilled % 4 == 1;
+    if (scoreNow) {
+      table.ClickBox(advice && advice->BestBox >= 0 ? advice->BestBox : FirstEmptyBox(game));
+      return;
+    }
+    for (int die = 0; die <= game.LastDie(); ++die)
+      if (game.dice().IsHeld(die) != advice->KeepDice[die]) table.ToggleHold(die);
+    table.RollDice();
+  }
+}
+
+void StartVariant(Game& game, GameVariant variant) {
+  game.SetCurrentVariant(static_cast<int>(variant));
+  game.mutableState().AnimationOn = false;
+  game.PlayerName = QStringLiteral("Tester");
+  game.SetUpSheet();
+  game.SetRules();
+}
+
+// What a seat's game came to.
+struct SeatOutcome {
+  SeatLog Log;
+  ScoreSheet Sheet;
+  int Total = 0;
+};
+
+// The seat's game played alone, with the seat's own stream of dice.
+SeatOutcome PlayAlone(GameVariant variant, int seat, int seats) {
+  RecordingFeedback feedback;
+  RecordingHooks hooks;
+  // Only the seat's own stream is drawn: skip to it by seat number.
+  SeatStreams random([seat] { return seat; }, seats);
+  Game game(feedback, hooks, random);
+  StartVariant(game, variant);
+  GameAdvisor advisor(AdviceStyle::Greedy);
+  SeatOutcome outcome;
+  for (int turn = 0; game.state().BoxesFilled <= game.rules().LastTurn && turn < 200; ++turn)
+    PlayAdvisedTurn(game, advisor, game, outcome.Log);
+  outcome.Sheet = game.sheet();
+  outcome.Total = game.scoring().GameTotal;
+  return outcome;
+}
+
+struct SharedTable {
+  RecordingFeedback feedback;
+  RecordingHooks hooks;
+  RecordingSeatHooks seatHooks;
+  SeatedGame* seatedAt = nullptr;
+  SeatStreams random{[this] { return seatedAt->SeatToPlay(); }, 2};
+  SeatedGame seated{game, hooks, seatHooks, feedback};
+  Game game{feedback, seated, random};
+};
+
+class SeatPlaysAsAlone : public ::testing::TestWithParam<GameVariant> {};
+
+// Two people share a game, each with dice of their own: every seat's sheet,
+// its bonuses, its jokers, its multiplied columns and its carried-over rolls
+// come out exactly as the same person playing the same dice alone. Nothing of
+// one seat's Pentaro bonus or rolls in hand leaks to the next seat.
+TEST_P(SeatPlaysAsAlone, EverySeatScoresAsItWouldAlone) {
+  const GameVariant variant = GetParam();
+  constexpr int Seats = 2;
+  SharedTable table;
+  table.seatedAt = &table.seated;
+  table.seated.SetSeats({Seat{}, Seat{SeatKind::Person, QStringLiteral("Ann")}});
+  StartVariant(table.game, variant);
+  std::vector<std::unique_ptr<GameAdvisor>> advisors;
+  std::vector<SeatLog> logs(Seats);
+  for (int seat = 0; seat < Seats; ++seat) advisors.push_back(std::make_unique<GameAdvisor>(AdviceStyle::Greedy));
+  for (int turn = 0; !table.seated.GameOver() && turn < 200; ++turn) {
+    const int seat = table.seated.SeatToPlay();
+    PlayAdvisedTurn(table.game, *advisors[seat], table.seated, logs[seat]);
+  }
+  ASSERT_TRUE(table.seated.GameOver());
+
+  bool pentaroBonus = false;
+  bool carriedOver = false;
+  for (int seat = 0; seat < Seats; ++seat) {
+    const SeatOutcome alone = PlayAlone(variant, seat, Seats);
+    ASSERT_EQ(logs[seat].Sheets.size(), static_cast<std::size_t>(BoxesToFill(variant)));
+    EXPECT_EQ(logs[seat].Sheets, alone.Log.Sheets) << "seat " << seat;
+    EXPECT_EQ(logs[seat].RollsLeft, alone.Log.RollsLeft) << "seat " << seat;
+    EXPECT_EQ(logs[seat].PentaroBonusOpen, alone.Log.PentaroBonusOpen) << "seat " << seat;
+    EXPECT_EQ(table.seated.SeatTotal(seat), alone.Total) << "seat " << seat;
+    for (const Cell& bonus : alone.Sheet.PntrBonus) pentaroBonus = pentaroBonus || (bonus && *bonus > 0);
+    for (int rolls : alone.Log.RollsLeft) carriedOver = carriedOver || rolls > 3;
+  }
+  // The dice were kind enough to bring what this test is about.
+  const bool sixDice = variant == GameVariant::SixDiceSingle || variant == GameVariant::SixDiceTriple;
+  if (sixDice)
+    EXPECT_TRUE(carriedOver) << "no rolls were carried over";
+  else
+    EXPECT_TRUE(pentaroBonus) << "no Pentaro bonus was earned";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, SeatPlaysAsAlone,
+                         ::testing::Values(GameVariant::ClassicSingle, GameVariant::ClassicTriple,
+                                           GameVariant::SixDiceSingle, GameVariant::SixDiceTriple),
+                         [](const auto& info) {
+                           return VariantCaption(info.param).remove(QLatin1Char(' ')).toStdString();
+                         });
 
 TEST(RankSeats, EqualTotalsShareAPlaceInSeatOrder) {
   const std::vector<SeatResult> ranked = RankSeats(
