@@ -84,17 +84,6 @@ public:
   void StopAnimationTimer() override {}
 };
 
-class SeededRandom : public DiceRandom {
-public:
-  explicit SeededRandom(unsigned seed) : m_engine(seed) {}
-  void Reseed() override {}
-  double Next() override { return m_uniform(m_engine); }
-
-private:
-  std::mt19937 m_engine;
-  std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
-
 int FirstEmptyBox(const Game& game) {
   for (int col = 0; col <= game.rules().LastColumn; ++col)
     for (int row = 0; row <= game.rules().LastRow; ++row)

@@ -32,7 +32,7 @@ private:
   std::uint64_t m_state;
 };
 
-class SeededRandom : public DiceRandom {
+class FastSeededRandom : public DiceRandom {
 public:
   void Reseed() override {}
   double Next() override { return static_cast<double>(m_sequence() >> 11) * 0x1.0p-53; }
@@ -66,7 +66,7 @@ void PlayOneGame(Game& game, FastSequence& choices, std::vector<int>& empty) {
 void BM_WholeGame(benchmark::State& state) {
   SilentFeedback feedback;
   NoTimer hooks;
-  SeededRandom random;
+  FastSeededRandom random;
   Game game(feedback, hooks, random);
   game.mutableState().AnimationOn = false;
   const auto variant = static_cast<GameVariant>(state.range(0));

@@ -30,5 +30,18 @@ private:
   std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
 };
 
+// A generator that runs from one fixed seed and ignores Reseed(), so a run of
+// games (a benchmark, a test of whole games) is the same every time.
+class SeededRandom : public DiceRandom {
+public:
+  explicit SeededRandom(unsigned seed) : m_engine(seed) {}
+  void Reseed() override {}
+  double Next() override { return m_uniform(m_engine); }
+
+private:
+  std::mt19937 m_engine;
+  std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+};
+
 // One die value 1..6, each equally likely.
 int GetARandomNumber(DiceRandom& random);

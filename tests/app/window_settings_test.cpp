@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "data_files.h"
 #include <sys/stat.h>
 
 #include <memory>
@@ -211,15 +213,6 @@ TEST_F(WindowSettingsTest, SetDefaultIniPlaysClassicSingleAsAStranger) {
   EXPECT_TRUE(ranked.contains("Stranger")) << ranked.toStdString();
 }
 
-// The file the game writes from its defaults, line by line.
-const QByteArray kDefaultFile =
-    "NAME=\r\nVARIANT=0\r\nANIMATION=1\r\nANIMCOLINC=4\r\nANIMSPEED=4\r\nDICESTYLE=1\r\n"
-    "SOUNDON=1\r\nSHOWSTATICPROMPT=1\r\nSOUNDSCHEME=0\r\nSCREENTOP=0\r\nSCREENLEFT=0\r\n"
-    "WINDOWSTATE=0\r\nSHOWTIPS=1\r\nTIPSEQUENCE=0\r\nVACANT\r\nVACANT\r\n"
-    "16384\r\n16384\r\n8454016\r\nnot used\r\nnot used\r\nnot used\r\n8454016\r\n65535\r\n"
-    "8454016\r\n65535\r\n16384\r\n65535\r\n4816542\r\n8454016\r\n12648384\r\n16384\r\n"
-    "65535\r\n16384\r\n65535\r\n65535\r\n65535\r\n16384\r\n65535\r\n65535\r\n";
-
 enum class Outcome {
   ReadAsItIs,     // no word; the file's values, put in range
   KeptAsDamaged,  // told; the file kept whole as "pentaro.ini.damaged", the defaults written
@@ -259,7 +252,7 @@ TEST_P(DamagedIni, GameStartsAnyway) {
   EXPECT_EQ(window->game().state().RollsLeft, 2);
   const QString kept = IniPath() + QStringLiteral(".damaged");
   if (outcome == Outcome::KeptAsDamaged) {
-    EXPECT_EQ(IniText(), kDefaultFile) << "the defaults are written at once";
+    EXPECT_EQ(IniText(), kDefaultSettingsFile) << "the defaults are written at once";
     QFile copy(kept);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), original);
@@ -270,14 +263,14 @@ TEST_P(DamagedIni, GameStartsAnyway) {
   const bool saved = window->WriteSettingsFile();
   EXPECT_EQ(saved, outcome != Outcome::LeftAlone);
   if (saved) {
-    EXPECT_EQ(IniText(), kDefaultFile);
+    EXPECT_EQ(IniText(), kDefaultSettingsFile);
   } else {
     EXPECT_FALSE(QFileInfo(IniPath()).isFile());
   }
 }
 
 QByteArray DefaultFileWithLine(int n, const QByteArray& line) {
-  QList<QByteArray> lines = kDefaultFile.split('\n');
+  QList<QByteArray> lines = kDefaultSettingsFile.split('\n');
   lines[n - 1] = line + '\r';
   return lines.join('\n');
 }
@@ -301,14 +294,14 @@ const DamagedCase kDamagedCases[] = {
      Outcome::KeptAsDamaged},
     {"Utf16",
      [](const QString& p) {
-       const QString text = QString::fromLatin1(kDefaultFile);
+       const QString text = QString::fromLatin1(kDefaultSettingsFile);
        return WriteBytes(p, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
                                                                   text.size() * 2));
      },
      Outcome::KeptAsDamaged},
-    {"AllOnOneLine", [](const QString& p) { return WriteBytes(p, QByteArray(kDefaultFile).replace("\r\n", " ")); },
+    {"AllOnOneLine", [](const QString& p) { return WriteBytes(p, QByteArray(kDefaultSettingsFile).replace("\r\n", " ")); },
      Outcome::KeptAsDamaged},
-    {"BlankFirstLine", [](const QString& p) { return WriteBytes(p, "\r\n" + kDefaultFile); }, Outcome::KeptAsDamaged},
+    {"BlankFirstLine", [](const QString& p) { return WriteBytes(p, "\r\n" + kDefaultSettingsFile); }, Outcome::KeptAsDamaged},
     {"FirstLineOver64KiB",
      [](const QString& p) { return WriteBytes(p, DefaultFileWithLine(1, "NAME=" + QByteArray(70 * 1024, 'A'))); },
      Outcome::KeptAsDamaged},

@@ -14,17 +14,6 @@
 
 namespace {
 
-class SeededRandom : public DiceRandom {
-public:
-  explicit SeededRandom(unsigned seed) : m_engine(seed) {}
-  void Reseed() override {}
-  double Next() override { return m_uniform(m_engine); }
-
-private:
-  std::mt19937 m_engine;
-  std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
-
 class RecordingSeatHooks : public SeatHooks {
 public:
   void SeatsFinished(const std::vector<SeatResult>& ranked) override {

@@ -6,19 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data_files.h"
+
 #include "settings/settings_file.h"
 #include "recording_feedback.h"
 
 namespace {
-
-// The file a first start writes, line by line.
-const char kDefaultFile[] =
-    "NAME=\r\nVARIANT=0\r\nANIMATION=1\r\nANIMCOLINC=4\r\nANIMSPEED=4\r\nDICESTYLE=1\r\n"
-    "SOUNDON=1\r\nSHOWSTATICPROMPT=1\r\nSOUNDSCHEME=0\r\nSCREENTOP=0\r\nSCREENLEFT=0\r\n"
-    "WINDOWSTATE=0\r\nSHOWTIPS=1\r\nTIPSEQUENCE=0\r\nVACANT\r\nVACANT\r\n"
-    "16384\r\n16384\r\n8454016\r\nnot used\r\nnot used\r\nnot used\r\n8454016\r\n65535\r\n"
-    "8454016\r\n65535\r\n16384\r\n65535\r\n4816542\r\n8454016\r\n12648384\r\n16384\r\n"
-    "65535\r\n16384\r\n65535\r\n65535\r\n65535\r\n16384\r\n65535\r\n65535\r\n";
 
 Settings Read(const QByteArray& bytes, const Settings& current = Settings{}) {
   return SettingsFromLines(SplitSettingsText(bytes), current);
@@ -26,13 +19,13 @@ Settings Read(const QByteArray& bytes, const Settings& current = Settings{}) {
 
 // The default file with line n (1-based) replaced.
 QByteArray WithLine(int n, const QByteArray& line) {
-  QList<QByteArray> lines = QByteArray(kDefaultFile).split('\n');
+  QList<QByteArray> lines = QByteArray(kDefaultSettingsFile).split('\n');
   lines[n - 1] = line + '\r';
   return lines.join('\n');
 }
 
 QByteArray FirstLines(int count) {
-  const QList<QByteArray> lines = QByteArray(kDefaultFile).split('\n');
+  const QList<QByteArray> lines = QByteArray(kDefaultSettingsFile).split('\n');
   return lines.mid(0, count).join('\n') + '\n';
 }
 
@@ -82,7 +75,7 @@ TEST_P(SettingsFileRead, GivesTheExpectedSettings) {
 }
 
 const FileCase kFileCases[] = {
-    {"DefaultFile", kDefaultFile, Settings{}},
+    {"DefaultFile", kDefaultSettingsFile, Settings{}},
     {"NameWithCommaAndQuote", WithLine(1, "NAME=O'Hara, \"Ace\""),
      With([](Settings& s) { s.PlayerName = QStringLiteral("O'Hara, \"Ace\""); })},
     {"LowerCaseStranger", WithLine(1, "NAME=stranger"),
@@ -117,8 +110,8 @@ const FileCase kFileCases[] = {
     {"EdgeOfThousandsOfDigitsIsZero",
      WithLine(10, "SCREENTOP=" + QByteArray(5000, '7')).replace("SCREENLEFT=0", "SCREENLEFT=-" + QByteArray(40, '1')),
      Settings{}},
-    {"LineFeedsOnly", QByteArray(kDefaultFile).replace("\r\n", "\n"), Settings{}},
-    {"CarriageReturnsOnly", QByteArray(kDefaultFile).replace("\r\n", "\r"), Settings{}},
+    {"LineFeedsOnly", QByteArray(kDefaultSettingsFile).replace("\r\n", "\n"), Settings{}},
+    {"CarriageReturnsOnly", QByteArray(kDefaultSettingsFile).replace("\r\n", "\r"), Settings{}},
     {"ByteOrderMarkSkipped", "\xEF\xBB\xBF" + WithLine(1, "NAME=Ann"),
      With([](Settings& s) { s.PlayerName = QStringLiteral("Ann"); })},
     {"Utf8Name", WithLine(1, "NAME=Zo\xC3\xAB \xE6\x9D\x8E"),
@@ -136,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileRead, ::testing::ValuesIn(kFileCases
 TEST(SettingsFile, StartMaximisedIsNeverClearedByReading) {
   Settings current;
   current.StartMaximised = true;
-  const Settings read = Read(kDefaultFile, current);
+  const Settings read = Read(kDefaultSettingsFile, current);
   EXPECT_TRUE(read.StartMaximised);
   EXPECT_EQ(read.WindowState, WindowShow::Normal);
 }
@@ -169,7 +162,7 @@ TEST(SettingsFile, LongNameIsCutBetweenCharacters) {
 // Only 41 lines are read: a 42nd line cannot shift anything, and a file of
 // more lines still reads its first 40.
 TEST(SettingsFile, ReadsAtMost41Lines) {
-  const SettingsLines lines = SplitSettingsText(QByteArray(kDefaultFile) + "extra\r\nmore\r\n");
+  const SettingsLines lines = SplitSettingsText(QByteArray(kDefaultSettingsFile) + "extra\r\nmore\r\n");
   EXPECT_EQ(lines[40], QStringLiteral("extra"));
   EXPECT_EQ(lines[39], QStringLiteral("65535"));
 }
@@ -177,7 +170,7 @@ TEST(SettingsFile, ReadsAtMost41Lines) {
 // The writer's file: exactly the default text, 40 lines ended by CR LF.
 TEST(SettingsFile, DefaultsAreWrittenAsTheFortyLines) {
   const QByteArray text = SettingsFileText(Settings{});
-  EXPECT_EQ(text, QByteArray(kDefaultFile));
+  EXPECT_EQ(text, QByteArray(kDefaultSettingsFile));
   const QList<QByteArray> lines = text.split('\n');
   ASSERT_EQ(lines.size(), 41) << "40 lines and nothing after the last line end";
   EXPECT_EQ(lines[14], "VACANT\r");

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data_files.h"
+
 #include <functional>
 #include <ostream>
 
@@ -18,27 +20,7 @@
 
 namespace {
 
-// The file the game writes from its defaults, line by line.
-const QByteArray kDefaultFile =
-    "NAME=\r\nVARIANT=0\r\nANIMATION=1\r\nANIMCOLINC=4\r\nANIMSPEED=4\r\nDICESTYLE=1\r\n"
-    "SOUNDON=1\r\nSHOWSTATICPROMPT=1\r\nSOUNDSCHEME=0\r\nSCREENTOP=0\r\nSCREENLEFT=0\r\n"
-    "WINDOWSTATE=0\r\nSHOWTIPS=1\r\nTIPSEQUENCE=0\r\nVACANT\r\nVACANT\r\n"
-    "16384\r\n16384\r\n8454016\r\nnot used\r\nnot used\r\nnot used\r\n8454016\r\n65535\r\n"
-    "8454016\r\n65535\r\n16384\r\n65535\r\n4816542\r\n8454016\r\n12648384\r\n16384\r\n"
-    "65535\r\n16384\r\n65535\r\n65535\r\n65535\r\n16384\r\n65535\r\n65535\r\n";
-
 const QString kUnreadable = QStringLiteral("Pentaro.ini could not be read - defaults being loaded");
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QByteArray Utf16(const QByteArray& text) {
   const QString decoded = QString::fromLatin1(text);
@@ -47,7 +29,7 @@ QByteArray Utf16(const QByteArray& text) {
 }
 
 QByteArray WithLine(int n, const QByteArray& line) {
-  QList<QByteArray> lines = kDefaultFile.split('\n');
+  QList<QByteArray> lines = kDefaultSettingsFile.split('\n');
   lines[n - 1] = line + '\r';
   return lines.join('\n');
 }
@@ -91,7 +73,7 @@ TEST_P(SettingsAtStart, DamagedFileIsKeptBesideTheDefaults) {
   Settings defaults = result.settings;
   defaults.PlayerName.clear();  // as the window loads them
   ASSERT_TRUE(store.Write(defaults));
-  EXPECT_EQ(ReadAll(Path()), kDefaultFile);
+  EXPECT_EQ(ReadAll(Path()), kDefaultSettingsFile);
   EXPECT_EQ(ReadAll(Kept()), GetParam().bytes);
   EXPECT_EQ(store.KeptDamagedFile(), Kept());
   // Later saves replace the new file and leave the kept one alone.
@@ -103,16 +85,16 @@ TEST_P(SettingsAtStart, DamagedFileIsKeptBesideTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsAtStart,
     ::testing::Values(
-        StoredFile{"TheGamesOwnFile", kDefaultFile, false},
+        StoredFile{"TheGamesOwnFile", kDefaultSettingsFile, false},
         StoredFile{"HandEditedValues", WithLine(2, "VARIANT=9").replace("16384\r\n16384", "-5\r\n99 red"), false},
-        StoredFile{"LineFeedsOnly", QByteArray(kDefaultFile).replace("\r\n", "\n"), false},
-        StoredFile{"ExtraLinesAfterTheFortieth", kDefaultFile + "more\r\nand more\r\n", false},
+        StoredFile{"LineFeedsOnly", QByteArray(kDefaultSettingsFile).replace("\r\n", "\n"), false},
+        StoredFile{"ExtraLinesAfterTheFortieth", kDefaultSettingsFile + "more\r\nand more\r\n", false},
         StoredFile{"Empty", QByteArray(), true},
-        StoredFile{"Utf16", Utf16(kDefaultFile), true},
-        StoredFile{"AllOnOneLine", QByteArray(kDefaultFile).replace("\r\n", " "), true},
-        StoredFile{"BlankFirstLine", "\r\n" + kDefaultFile, true},
+        StoredFile{"Utf16", Utf16(kDefaultSettingsFile), true},
+        StoredFile{"AllOnOneLine", QByteArray(kDefaultSettingsFile).replace("\r\n", " "), true},
+        StoredFile{"BlankFirstLine", "\r\n" + kDefaultSettingsFile, true},
         StoredFile{"FirstLineOver64KiB", WithLine(1, "NAME=" + QByteArray(70 * 1024, 'x')), true},
-        StoredFile{"FourteenLines", kDefaultFile.left(kDefaultFile.indexOf("VACANT")), true},
+        StoredFile{"FourteenLines", kDefaultSettingsFile.left(kDefaultSettingsFile.indexOf("VACANT")), true},
         StoredFile{"KeyTextChanged", WithLine(7, "SOUND=1"), true},
         StoredFile{"VacantLineChanged", WithLine(16, "0"), true},
         StoredFile{"ColourWord", WithLine(24, "yellow"), true},
@@ -155,7 +137,7 @@ TEST(SettingsDamagedCopy, UnreadableFileIsKeptAtExit) {
   Settings atExit = result.settings;
   atExit.CurrentVariant = 2;
   ASSERT_TRUE(store.Write(atExit));
-  EXPECT_EQ(ReadAll(path), QByteArray(kDefaultFile).replace("VARIANT=0", "VARIANT=2"));
+  EXPECT_EQ(ReadAll(path), QByteArray(kDefaultSettingsFile).replace("VARIANT=0", "VARIANT=2"));
   ASSERT_TRUE(QFile::setPermissions(path + QStringLiteral(".damaged"), QFileDevice::ReadOwner));
   EXPECT_EQ(ReadAll(path + QStringLiteral(".damaged")), secret);
 }
