@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -162,7 +163,7 @@ protected:
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(m_elsewhere.path());
     game.start(program, {});
-    EXPECT_TRUE(game.waitForFinished(30000));
+    EXPECT_TRUE(game.waitForFinished(30000)) << program.toStdString() << ": " << game.errorString().toStdString();
     const QString log = QString::fromLocal8Bit(game.readAllStandardError());
     // Without a list of the ordinary libraries the checks below would prove nothing.
     EXPECT_TRUE(Loaded(log, QStringLiteral("libQt6Widgets"))) << "LD_DEBUG gave no list of libraries";
@@ -207,7 +208,12 @@ TEST_F(GameLibraries, InstalledGameLoadsItsInstalledModule) {
                 {QStringLiteral("--install"), QStringLiteral(PENTARO_BUILD_DIR), QStringLiteral("--prefix"), prefix.path()});
   ASSERT_TRUE(install.waitForFinished(60000));
   ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
-  const QString log = StartGame(QStringLiteral("settle"), prefix.filePath(QStringLiteral("bin/tarvo-pentaro")));
-  EXPECT_TRUE(Loaded(log, prefix.path() + QStringLiteral("/lib/tarvo-pentaro/tarvo-pentaro-audio"))) << log.toStdString();
+  // The build's own folders: a test that guessed bin and lib would start no
+  // game at all in a build that installs elsewhere (as Debian's does).
+  const QString program = prefix.filePath(QStringLiteral(PENTARO_INSTALL_BINDIR "/tarvo-pentaro"));
+  ASSERT_TRUE(QFileInfo(program).isExecutable()) << "nothing installed at " << program.toStdString();
+  const QString log = StartGame(QStringLiteral("settle"), program);
+  EXPECT_TRUE(Loaded(log, prefix.filePath(QStringLiteral(PENTARO_INSTALL_LIBDIR "/tarvo-pentaro/tarvo-pentaro-audio"))))
+      << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("No sound:"))) << log.toStdString();
 }
