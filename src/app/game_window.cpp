@@ -156,7 +156,11 @@ void GameWindow::Start(WelcomeWindow* openWelcome) {
   Render();
 }
 
-GameWindow::~GameWindow() = default;
+// The boxes outlive this body (QWidget deletes its children later) and would
+// report the focus leaving them to a window that is half gone.
+GameWindow::~GameWindow() {
+  for (ClickLabel* box : m_lblStoredResult) box->disconnect(this);
+}
 
 // --- Building --------------------------------------------------------------------
 
