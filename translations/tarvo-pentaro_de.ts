@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>AccessibleCaptions</name>
+    <message>
+        <source>%1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: empty, would score %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdviceDisplay</name>
     <message>
         <source>about %1</source>
@@ -264,6 +291,57 @@
         <source>Click to select or deselect</source>
         <translation>Klicken zum Halten oder Freigeben</translation>
     </message>
+    <message>
+        <source>not rolled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -278,6 +356,25 @@
     <message>
         <source>Must be a number greater than zero and less than 7</source>
         <translation>Es muss eine Zahl größer als null und kleiner als 7 sein</translation>
+    </message>
+</context>
+<context>
+    <name>GameKinds</name>
+    <message>
+        <source>Unaided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fudged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against opponents</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -478,6 +575,76 @@
         <source>Fudge    Off</source>
         <translation>Mogeln    Aus</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn - Thinking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expects %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores now, expects %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps nothing, expects %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps %1, expects %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of game<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer &amp;Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
@@ -540,6 +707,14 @@
     <message>
         <source>Phew - That was close</source>
         <translation>Puh - das war knapp</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -690,6 +865,69 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer - Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer - Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer - Perfect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to six seats, in the order they play:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat &amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every seat but yours needs a name of up to 12 characters; you may sit once, and alone only as yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ranking</name>
     <message>
         <source>Congratulations, a new high score - you made # %1 on the All Time Honour Roll!!!</source>
@@ -816,6 +1054,13 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
 </context>
 <context>
+    <name>Seats</name>
+    <message>
+        <source>The players file could not be read - you play alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Pentaro.ini file not found - defaults being loaded</source>
@@ -836,6 +1081,14 @@ Kein Eintrag, da gemogelt wurde</translation>
     <message>
         <source>Load default ini file</source>
         <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept as %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be kept: %2 damaged copies are there already</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -980,6 +1233,199 @@ Kein Eintrag, da gemogelt wurde</translation>
     <message>
         <source>Unused</source>
         <translation>Nicht belegt</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsStrip</name>
+    <message>
+        <source>Standings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (computer), %2 points, %3 of %4 boxes, to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (computer), %2 points, %3 of %4 boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points, %3 of %4 boxes, to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 points, %3 of %4 boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no statistics window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics window cannot be opened: its module could not be loaded (%1). The games are still recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsStore</name>
+    <message>
+        <source>It could not be renamed and is left as it is; new games go to a file of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is kept as &quot;%1&quot; beside the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged (line %2), so the statistics of its games start afresh.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved (%1). The old file is kept as it was; the games of this session are kept in memory and saved with the next game when there is room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage, e.g. 12.5%</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (perfect play)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the advice&apos;s own play)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games on record.
+
+Mean of the best play: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean final score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best final score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean of the last %1 games: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1 of columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1 of games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Pentaro scored: %1 of games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean of the best play: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The advice&apos;s play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pentaro statistics.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

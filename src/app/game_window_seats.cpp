@@ -14,26 +14,29 @@
 #include "play/seats_file.h"
 
 namespace {
-const std::array<const char*, ComputerSpeedCount> SpeedCaptions{"&Slow", "&Normal", "&Fast", "&Instant"};
+const std::array<const char*, ComputerSpeedCount> SpeedCaptions{QT_TRANSLATE_NOOP("GameWindow", "&Slow"),
+                                                                 QT_TRANSLATE_NOOP("GameWindow", "&Normal"),
+                                                                 QT_TRANSLATE_NOOP("GameWindow", "&Fast"),
+                                                                 QT_TRANSLATE_NOOP("GameWindow", "&Instant")};
 
-QString TurnGreeting(const QString& name) { return name + QStringLiteral("'s turn"); }
+QString TurnGreeting(const QString& name) { return GameWindow::tr("%1's turn").arg(name); }
+QString ThinkingGreeting(const QString& name) { return GameWindow::tr("%1's turn - Thinking…").arg(name); }
 
 // "Keeps 5 5 5, expects 251.4", or the box it scores.
 QString ComputerAdviceLine(const GameAdvice& advice) {
-  if (!advice.Rolled) return QStringLiteral("Expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
-  if (advice.ScoreNow) return QStringLiteral("Scores now, expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
+  if (!advice.Rolled) return GameWindow::tr("Expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
+  if (advice.ScoreNow) return GameWindow::tr("Scores now, expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
   QStringList faces;
   for (int face : advice.KeepFaces) faces << QString::number(face);
-  return QStringLiteral("Keeps %1, expects %2")
-      .arg(faces.isEmpty() ? QStringLiteral("nothing") : faces.join(QLatin1Char(' ')))
-      .arg(advice.ExpectedFinal, 0, 'f', 1);
+  if (faces.isEmpty()) return GameWindow::tr("Keeps nothing, expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
+  return GameWindow::tr("Keeps %1, expects %2").arg(faces.join(QLatin1Char(' '))).arg(advice.ExpectedFinal, 0, 'f', 1);
 }
 
 QString RankingText(const std::vector<SeatResult>& ranked) {
   QStringList lines;
   for (const SeatResult& r : ranked)
     lines << QStringLiteral("%1. %2  %3").arg(r.Place).arg(r.Name).arg(r.Total);
-  return QStringLiteral("End of game\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
+  return GameWindow::tr("End of game\r\n\r\n%1").arg(lines.join(QStringLiteral("\r\n")));
 }
 }  // namespace
 
@@ -45,7 +48,7 @@ void GameWindow::StartSeats() {
           &GameWindow::Render);
 
   m_standings = new StandingsStrip(this);
-  m_standingsDock = new QDockWidget(QStringLiteral("Standings"), this);
+  m_standingsDock = new QDockWidget(tr("Standings"), this);
   m_standingsDock->setObjectName(QStringLiteral("dckStandings"));
   m_standingsDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   m_standingsDock->setWidget(m_standings);
@@ -59,15 +62,15 @@ void GameWindow::StartSeats() {
 }
 
 void GameWindow::AddPlayersCommand(QMenu* file) {
-  QAction* players = file->addAction(QStringLiteral("&Players..."));
+  QAction* players = file->addAction(tr("&Players..."));
   players->setObjectName(QStringLiteral("mnuPlayers"));
   connect(players, &QAction::triggered, this, &GameWindow::OnPlayers);
 }
 
 void GameWindow::BuildComputerSpeedMenu(QMenu* options) {
-  QMenu* speeds = AddMenu(options, QStringLiteral("mnuComputerSpeed"), QStringLiteral("Computer &Speed"));
+  QMenu* speeds = AddMenu(options, QStringLiteral("mnuComputerSpeed"), tr("Computer &Speed"));
   for (int entry = 0; entry < ComputerSpeedCount; ++entry) {
-    QAction* item = speeds->addAction(QLatin1String(SpeedCaptions[entry]));
+    QAction* item = speeds->addAction(tr(SpeedCaptions[entry]));
     item->setObjectName(QStringLiteral("mnuComputerSpeed%1").arg(entry));
     item->setCheckable(true);
     item->setChecked(entry == static_cast<int>(m_computerSpeed));
@@ -88,7 +91,7 @@ void GameWindow::OnComputerSpeedChosen(int entry) {
 void GameWindow::SaveSeats() {
   QString error;
   if (!SaveSeatsFile(m_workDir, SeatsSetup{m_seated.Seats(), m_computerSpeed}, &error))
-    m_feedback.ShowMessage(QStringLiteral("The players could not be saved: ") + error);
+    m_feedback.ShowMessage(tr("The players could not be saved: %1").arg(error));
 }
 
 void GameWindow::OnPlayers() {
@@ -129,7 +132,7 @@ void GameWindow::RenderSeats() {
   const SeatKind kind = m_seated.SeatKindOf(m_seated.SeatToPlay());
   if (!m_seated.computer().CanDecide(kind, m_game)) {
     m_seated.computer().StartWorkingOut();
-    m_lblGreeting->setText(TurnGreeting(name) + QStringLiteral(" - Thinking\u2026"));
+    m_lblGreeting->setText(ThinkingGreeting(name));
     return;  // the table's arrival renders again
   }
   m_lblGreeting->setText(TurnGreeting(name));
@@ -161,5 +164,5 @@ void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
   }
   m_feedback.ShowMessage(RankingText(ranked));
   const SeatResult& winner = ranked.front();
-  m_game.ShowRankingMessage(QStringLiteral("%1 wins with %2").arg(winner.Name).arg(winner.Total));
+  m_game.ShowRankingMessage(tr("%1 wins with %2").arg(winner.Name, QString::number(winner.Total)));
 }
