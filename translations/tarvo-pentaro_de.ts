@@ -40,27 +40,27 @@
     <name>AccessibleCaptions</name>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spalte %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: empty, would score %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: leer, ergäbe %2</translation>
     </message>
     <message>
         <source>Prompt for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktevorschau für %1: %2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -293,54 +293,54 @@
     </message>
     <message>
         <source>not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gewürfelt</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>eins</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drei</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>vier</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>fünf</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>sechs</translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1: %2, gehalten</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FileStore</name>
     <message>
         <source>%1 is a link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Verweis auf eine Datei, die es nicht gibt</translation>
     </message>
     <message>
         <source>%1 is a link to %2, which is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Verweis auf %2, das keine gewöhnliche Datei ist</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -362,19 +362,19 @@
     <name>GameKinds</name>
     <message>
         <source>Unaided</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Hilfe</translation>
     </message>
     <message>
         <source>Advised</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ratschlägen</translation>
     </message>
     <message>
         <source>Fudged</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemogelt</translation>
     </message>
     <message>
         <source>Against opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen andere</translation>
     </message>
 </context>
 <context>
@@ -577,73 +577,75 @@
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistik</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ofort</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist am Zug</translation>
     </message>
     <message>
         <source>%1&apos;s turn - Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist am Zug – denkt nach …</translation>
     </message>
     <message>
         <source>Expects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet %1</translation>
     </message>
     <message>
         <source>Scores now, expects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trägt jetzt ein, erwartet %1</translation>
     </message>
     <message>
         <source>Keeps nothing, expects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält nichts, erwartet %1</translation>
     </message>
     <message>
         <source>Keeps %1, expects %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält %1, erwartet %2</translation>
     </message>
     <message>
         <source>End of game<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenstand</translation>
     </message>
     <message>
         <source>&amp;Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pieler...</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computertempo</translation>
     </message>
     <message>
         <source>The players could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieler konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>%1 wins with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt mit %2</translation>
     </message>
 </context>
 <context>
@@ -710,11 +712,11 @@
     </message>
     <message>
         <source>%1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, leer</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -868,63 +870,63 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     <name>PlayersDialog</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer – leicht</translation>
     </message>
     <message>
         <source>Computer - Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer – gut</translation>
     </message>
     <message>
         <source>Computer - Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer – perfekt</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfekt</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Up to six seats, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu sechs Plätze, in der Reihenfolge, in der sie spielen:</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1</translation>
     </message>
     <message>
         <source>Name of seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name für Platz %1</translation>
     </message>
     <message>
         <source>Seat &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz &amp;%1</translation>
     </message>
     <message>
         <source>Every seat but yours needs a name of up to 12 characters; you may sit once, and alone only as yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Platz außer deinem braucht einen Namen mit höchstens 12 Zeichen; du darfst nur einen Platz nehmen und allein nur als du selbst spielen.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1059,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     <name>Seats</name>
     <message>
         <source>The players file could not be read - you play alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerdatei konnte nicht gelesen werden – du spielst allein</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1086,11 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
     <message>
         <source>%1 could not be kept as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht als %2 aufbewahrt werden: %3</translation>
     </message>
     <message>
         <source>%1 could not be kept: %2 damaged copies are there already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht aufbewahrt werden: es gibt schon %2 beschädigte Kopien</translation>
     </message>
 </context>
 <context>
@@ -1239,63 +1241,65 @@ Kein Eintrag, da gemogelt wurde</translation>
     <name>StandingsStrip</name>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenstand</translation>
     </message>
     <message>
         <source>%1 (computer), %2 points, %3 of %4 boxes, to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Computer), %2 Punkte, %3 von %4 Feldern, am Zug</translation>
     </message>
     <message>
         <source>%1 (computer), %2 points, %3 of %4 boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Computer), %2 Punkte, %3 von %4 Feldern</translation>
     </message>
     <message>
         <source>%1, %2 points, %3 of %4 boxes, to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Punkte, %3 von %4 Feldern, am Zug</translation>
     </message>
     <message>
         <source>%1, %2 points, %3 of %4 boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Punkte, %3 von %4 Feldern</translation>
     </message>
 </context>
 <context>
     <name>StatisticsModule</name>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei</translation>
     </message>
     <message>
         <source>%1 holds no statistics window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Statistikfenster</translation>
     </message>
     <message>
         <source>The statistics window cannot be opened: its module could not be loaded (%1). The games are still recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Statistikfenster kann nicht geöffnet werden: sein Modul ließ sich nicht laden (%1). Die Spiele werden weiterhin aufgezeichnet.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsStore</name>
     <message>
         <source>It could not be renamed and is left as it is; new games go to a file of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ließ sich nicht umbenennen und bleibt, wie sie ist; neue Spiele kommen in eine eigene Datei.</translation>
     </message>
     <message>
         <source>It is kept as &quot;%1&quot; beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wird als „%1“ neben der neuen aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 is damaged (line %2), so the statistics of its games start afresh.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt (Zeile %2), daher beginnt die Statistik ihrer Spiele von vorn.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>The statistics could not be saved (%1). The old file is kept as it was; the games of this session are kept in memory and saved with the next game when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik konnte nicht gespeichert werden (%1). Die alte Datei bleibt, wie sie war; die Spiele dieser Sitzung bleiben im Speicher und werden mit dem nächsten Spiel gespeichert, sobald Platz ist.</translation>
     </message>
 </context>
 <context>
@@ -1303,129 +1307,131 @@ Kein Eintrag, da gemogelt wurde</translation>
     <message>
         <source>%1%</source>
         <extracomment>a percentage, e.g. 12.5%</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>&amp;Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler:</translation>
     </message>
     <message>
         <source>&amp;Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;piele:</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>All players</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spieler</translation>
     </message>
     <message>
         <source>%1 (perfect play)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (perfektes Spiel)</translation>
     </message>
     <message>
         <source>%1 (the advice&apos;s own play)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (das Spiel der Ratschläge)</translation>
     </message>
     <message>
         <source>No games on record.
 
 Mean of the best play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spiele aufgezeichnet.
+
+Mittel des besten Spiels: %1</translation>
     </message>
     <message>
         <source>Games played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele: %1</translation>
     </message>
     <message>
         <source>Mean final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Endergebnis: %1</translation>
     </message>
     <message>
         <source>Best final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Endergebnis: %1</translation>
     </message>
     <message>
         <source>Mean of the last %1 games: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel der letzten %1 Spiele: %2</translation>
     </message>
     <message>
         <source>Upper bonus: %1 of columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus oben: %1 der Spalten</translation>
     </message>
     <message>
         <source>Upper bonus: %1 of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus oben: %1 der Spiele</translation>
     </message>
     <message>
         <source>A Pentaro scored: %1 of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Pentaro eingetragen: %1 der Spiele</translation>
     </message>
     <message>
         <source>Mean of the best play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel des besten Spiels: %1</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Mean x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel x%1</translation>
     </message>
     <message>
         <source>Final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Endergebnisse</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>The last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten %1 Spiele</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Endergebnis</translation>
     </message>
     <message>
         <source>Running mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Mittel</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel</translation>
     </message>
     <message>
         <source>The advice&apos;s play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel der Ratschläge</translation>
     </message>
     <message>
         <source>Export as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren</translation>
     </message>
     <message>
         <source>pentaro statistics.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>pentaro statistik.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik konnte nicht in %1 geschrieben werden (%2).</translation>
     </message>
 </context>
 <context>

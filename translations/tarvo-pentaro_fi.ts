@@ -40,27 +40,27 @@
     <name>AccessibleCaptions</name>
     <message>
         <source>%1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sarake %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tyhjä</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: empty, would score %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tyhjä, antaisi %2</translation>
     </message>
     <message>
         <source>Prompt for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistevihje, %1: %2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>tyhjä</translation>
     </message>
 </context>
 <context>
@@ -293,54 +293,54 @@
     </message>
     <message>
         <source>not rolled</source>
-        <translation type="unfinished"></translation>
+        <translation>heittämättä</translation>
     </message>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>yksi</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>kaksi</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>kolme</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>neljä</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>viisi</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>kuusi</translation>
     </message>
     <message>
         <source>Die %1: %2, held</source>
-        <translation type="unfinished"></translation>
+        <translation>Noppa %1: %2, pidetty</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noppa %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FileStore</name>
     <message>
         <source>%1 is a link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on linkki tiedostoon, jota ei ole</translation>
     </message>
     <message>
         <source>%1 is a link to %2, which is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on linkki kohteeseen %2, joka ei ole tavallinen tiedosto</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole tavallinen tiedosto</translation>
     </message>
 </context>
 <context>
@@ -362,19 +362,19 @@
     <name>GameKinds</name>
     <message>
         <source>Unaided</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilman apua</translation>
     </message>
     <message>
         <source>Advised</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvoilla</translation>
     </message>
     <message>
         <source>Fudged</source>
-        <translation type="unfinished"></translation>
+        <translation>Huijattu</translation>
     </message>
     <message>
         <source>Against opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Toisia vastaan</translation>
     </message>
 </context>
 <context>
@@ -577,73 +577,75 @@
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilastot</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hidas</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tavallinen</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nopea</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Välitön</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuorossa: %1</translation>
     </message>
     <message>
         <source>%1&apos;s turn - Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuorossa: %1 – miettii…</translation>
     </message>
     <message>
         <source>Expects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotusarvo %1</translation>
     </message>
     <message>
         <source>Scores now, expects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkitsee nyt, odotusarvo %1</translation>
     </message>
     <message>
         <source>Keeps nothing, expects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei pidä mitään, odotusarvo %1</translation>
     </message>
     <message>
         <source>Keeps %1, expects %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitää %1, odotusarvo %2</translation>
     </message>
     <message>
         <source>End of game<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peli päättyi<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilanne</translation>
     </message>
     <message>
         <source>&amp;Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;elaajat...</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokoneen n&amp;opeus</translation>
     </message>
     <message>
         <source>The players could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaajia ei voitu tallentaa: %1</translation>
     </message>
     <message>
         <source>%1 wins with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voittaa tuloksella %2</translation>
     </message>
 </context>
 <context>
@@ -710,11 +712,11 @@
     </message>
     <message>
         <source>%1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tyhjä</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -868,63 +870,63 @@ Ne säilyvät pelin ajan, ja tallennusta yritetään uudelleen seuraavan uuden p
     <name>PlayersDialog</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tyhjä)</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinä</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Henkilö</translation>
     </message>
     <message>
         <source>Computer - Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokone – helppo</translation>
     </message>
     <message>
         <source>Computer - Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokone – hyvä</translation>
     </message>
     <message>
         <source>Computer - Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokone – täydellinen</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Helppo</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyvä</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Täydellinen</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaajat</translation>
     </message>
     <message>
         <source>Up to six seats, in the order they play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enintään kuusi paikkaa, pelivuorojen järjestyksessä:</translation>
     </message>
     <message>
         <source>Seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikka %1</translation>
     </message>
     <message>
         <source>Name of seat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikan %1 nimi</translation>
     </message>
     <message>
         <source>Seat &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikka &amp;%1</translation>
     </message>
     <message>
         <source>Every seat but yours needs a name of up to 12 characters; you may sit once, and alone only as yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokainen paikka omaasi lukuun ottamatta tarvitsee enintään 12 merkin nimen; voit istua vain yhdellä paikalla ja yksin vain itsenäsi.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1059,7 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     <name>Seats</name>
     <message>
         <source>The players file could not be read - you play alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaajatiedostoa ei voitu lukea – pelaat yksin</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1086,11 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     </message>
     <message>
         <source>%1 could not be kept as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu säilyttää nimellä %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be kept: %2 damaged copies are there already</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu säilyttää: vioittuneita kopioita on jo %2</translation>
     </message>
 </context>
 <context>
@@ -1239,63 +1241,65 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     <name>StandingsStrip</name>
     <message>
         <source>Standings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilanne</translation>
     </message>
     <message>
         <source>%1 (computer), %2 points, %3 of %4 boxes, to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tietokone), %2 pistettä, %3/%4 ruutua, vuorossa</translation>
     </message>
     <message>
         <source>%1 (computer), %2 points, %3 of %4 boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tietokone), %2 pistettä, %3/%4 ruutua</translation>
     </message>
     <message>
         <source>%1, %2 points, %3 of %4 boxes, to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pistettä, %3/%4 ruutua, vuorossa</translation>
     </message>
     <message>
         <source>%1, %2 points, %3 of %4 boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pistettä, %3/%4 ruutua</translation>
     </message>
 </context>
 <context>
     <name>StatisticsModule</name>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puuttuu</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole tiedosto</translation>
     </message>
     <message>
         <source>%1 holds no statistics window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei sisällä tilastoikkunaa</translation>
     </message>
     <message>
         <source>The statistics window cannot be opened: its module could not be loaded (%1). The games are still recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastoikkunaa ei voi avata: sen moduulia ei voitu ladata (%1). Pelit kirjataan silti.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsStore</name>
     <message>
         <source>It could not be renamed and is left as it is; new games go to a file of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitä ei voitu nimetä uudelleen, joten se jää ennalleen; uudet pelit menevät omaan tiedostoonsa.</translation>
     </message>
     <message>
         <source>It is kept as &quot;%1&quot; beside the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se säilytetään nimellä ”%1” uuden rinnalla.</translation>
     </message>
     <message>
         <source>%1 is damaged (line %2), so the statistics of its games start afresh.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on vioittunut (rivi %2), joten sen pelien tilastot alkavat alusta.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>The statistics could not be saved (%1). The old file is kept as it was; the games of this session are kept in memory and saved with the next game when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastoja ei voitu tallentaa (%1). Vanha tiedosto säilyy ennallaan; tämän istunnon pelit pidetään muistissa ja tallennetaan seuraavan pelin yhteydessä, kun tilaa on.</translation>
     </message>
 </context>
 <context>
@@ -1303,129 +1307,131 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     <message>
         <source>%1%</source>
         <extracomment>a percentage, e.g. 12.5%</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastot</translation>
     </message>
     <message>
         <source>&amp;Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pelaaja:</translation>
     </message>
     <message>
         <source>&amp;Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;elit:</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vie CSV-tiedostoon...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>All players</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki pelaajat</translation>
     </message>
     <message>
         <source>%1 (perfect play)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (täydellinen peli)</translation>
     </message>
     <message>
         <source>%1 (the advice&apos;s own play)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (neuvojen oma peli)</translation>
     </message>
     <message>
         <source>No games on record.
 
 Mean of the best play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei kirjattuja pelejä.
+
+Parhaan pelin keskiarvo: %1</translation>
     </message>
     <message>
         <source>Games played: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelattuja pelejä: %1</translation>
     </message>
     <message>
         <source>Mean final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loppupisteiden keskiarvo: %1</translation>
     </message>
     <message>
         <source>Best final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paras loppupistemäärä: %1</translation>
     </message>
     <message>
         <source>Mean of the last %1 games: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeisten %1 pelin keskiarvo: %2</translation>
     </message>
     <message>
         <source>Upper bonus: %1 of columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Yläbonus: %1 sarakkeista</translation>
     </message>
     <message>
         <source>Upper bonus: %1 of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Yläbonus: %1 peleistä</translation>
     </message>
     <message>
         <source>A Pentaro scored: %1 of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentaro merkitty: %1 peleistä</translation>
     </message>
     <message>
         <source>Mean of the best play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parhaan pelin keskiarvo: %1</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskiarvo</translation>
     </message>
     <message>
         <source>Mean x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskiarvo x%1</translation>
     </message>
     <message>
         <source>Final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Loppupisteet</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelit</translation>
     </message>
     <message>
         <source>The last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeiset %1 peliä</translation>
     </message>
     <message>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Loppupisteet</translation>
     </message>
     <message>
         <source>Running mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Liukuva keskiarvo</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Täydellinen peli</translation>
     </message>
     <message>
         <source>The advice&apos;s play</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvojen peli</translation>
     </message>
     <message>
         <source>Export as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie CSV-tiedostoon</translation>
     </message>
     <message>
         <source>pentaro statistics.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>pentaro tilastot.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-tiedostot (*.csv);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastoja ei voitu kirjoittaa tiedostoon %1 (%2).</translation>
     </message>
 </context>
 <context>
