@@ -68,7 +68,10 @@ PlayersDialog::PlayersDialog(const SeatList& seats, QWidget* parent) : QDialog(p
     auto* pair = new QHBoxLayout;
     pair->addWidget(kind);
     pair->addWidget(name);
-    form->addRow(tr("Seat &%1").arg(row + 1), pair);
+    // The access key goes to the seat's choice: a form row of a layout gets no buddy of its own.
+    auto* caption = new QLabel(tr("Seat &%1").arg(row + 1), this);
+    caption->setBuddy(kind);
+    form->addRow(caption, pair);
     m_kinds[row] = kind;
     m_names[row] = name;
     connect(kind, &QComboBox::currentIndexChanged, this, [this, row] { UpdateRow(row); });
