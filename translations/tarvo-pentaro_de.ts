@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Prompt for %1: %2</source>
-        <translation>Punktevorschau für %1: %2</translation>
+        <translation>Vorschau für %1: %2</translation>
     </message>
     <message>
         <source>blank</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>&amp;Set to Defaults</source>
-        <translation>Auf &amp;Standard setzen</translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Set Default &amp;ini</source>
-        <translation>Standard-&amp;Einstellungen</translation>
+        <translation>Standard&amp;einstellungen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -529,11 +529,11 @@
     </message>
     <message>
         <source>&amp;Change Sound Schemes</source>
-        <translation>&amp;Klangschemata ändern</translation>
+        <translation>&amp;Klangschemata bearbeiten</translation>
     </message>
     <message>
         <source>Change &amp;Variant</source>
-        <translation>&amp;Variante wählen</translation>
+        <translation>&amp;Variante wechseln</translation>
     </message>
     <message>
         <source>Show &amp;Advice</source>
@@ -541,11 +541,11 @@
     </message>
     <message>
         <source># Of &amp;Hues in Roll</source>
-        <translation>Anzahl der &amp;Farbtöne</translation>
+        <translation>&amp;Farbtöne beim Wurf</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation>&amp;Tempo</translation>
+        <translation>&amp;Geschwindigkeit</translation>
     </message>
     <message>
         <source>Good luck, %1 !</source>
@@ -832,7 +832,7 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
     <message>
         <source>Make Tips &amp;Random</source>
-        <translation>Tipps in &amp;zufälliger Folge</translation>
+        <translation>Tipps &amp;zufällig</translation>
     </message>
     <message>
         <source>Make Tips &amp;Sequential</source>
@@ -840,23 +840,23 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
     <message>
         <source>Hide &amp;Prompt Bar</source>
-        <translation>&amp;Punktevorschau ausblenden</translation>
+        <translation>V&amp;orschau ausblenden</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar Off</source>
-        <translation>&amp;Punktevorschau aus</translation>
+        <translation>V&amp;orschau ausschalten</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar On</source>
-        <translation>&amp;Punktevorschau ein</translation>
+        <translation>V&amp;orschau einschalten</translation>
     </message>
     <message>
         <source>Hide Prompt Bar</source>
-        <translation>Punktevorschau ausblenden</translation>
+        <translation>Vorschau ausblenden</translation>
     </message>
     <message>
         <source>Show Prompt Bar</source>
-        <translation>Punktevorschau einblenden</translation>
+        <translation>Vorschau einblenden</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1180,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     <name>SoundMenus</name>
     <message>
         <source>Set Default &amp;Sounds</source>
-        <translation>Standard-&amp;Klänge</translation>
+        <translation>Standard&amp;klänge</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Prompt for %1: %2</source>
-        <translation>Pistevihje, %1: %2</translation>
+        <translation>Esikatselu, %1: %2</translation>
     </message>
     <message>
         <source>blank</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>&amp;Sound Schemes</source>
-        <translation>&amp;Ääniteemat</translation>
+        <translation>&amp;Äänimallit</translation>
     </message>
     <message>
         <source>&amp;Animation</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation>&amp;Parhaat tulokset</translation>
+        <translation>&amp;Ennätykset</translation>
     </message>
     <message>
         <source>&amp;Set to Defaults</source>
-        <translation>&amp;Oletukset</translation>
+        <translation>Palauta &amp;oletukset</translation>
     </message>
     <message>
         <source>Set Default &amp;ini</source>
@@ -529,11 +529,11 @@
     </message>
     <message>
         <source>&amp;Change Sound Schemes</source>
-        <translation>Muokkaa ääni&amp;teemoja</translation>
+        <translation>Muokkaa ääni&amp;malleja</translation>
     </message>
     <message>
         <source>Change &amp;Variant</source>
-        <translation>Vaihda &amp;muunnelma</translation>
+        <translation>Vaihda &amp;pelimuoto</translation>
     </message>
     <message>
         <source>Show &amp;Advice</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>&amp;Players...</source>
-        <translation>P&amp;elaajat...</translation>
+        <translation>Pel&amp;aajat...</translation>
     </message>
     <message>
         <source>Computer &amp;Speed</source>
@@ -804,23 +804,23 @@ Ne säilyvät pelin ajan, ja tallennusta yritetään uudelleen seuraavan uuden p
     </message>
     <message>
         <source>Turn &amp;Off</source>
-        <translation>&amp;Pois päältä</translation>
+        <translation>Kytke &amp;pois</translation>
     </message>
     <message>
         <source>Turn &amp;On</source>
-        <translation>&amp;Päälle</translation>
+        <translation>Kytke &amp;päälle</translation>
     </message>
     <message>
         <source>Turn &amp;Sound On</source>
-        <translation>&amp;Ääni päälle</translation>
+        <translation>&amp;Äänet päälle</translation>
     </message>
     <message>
         <source>Turn Sound &amp;Off</source>
-        <translation>&amp;Ääni pois</translation>
+        <translation>&amp;Äänet pois</translation>
     </message>
     <message>
         <source>Turn Sound &amp;On</source>
-        <translation>&amp;Ääni päälle</translation>
+        <translation>&amp;Äänet päälle</translation>
     </message>
     <message>
         <source>Turn &amp;Tips On</source>
@@ -840,23 +840,23 @@ Ne säilyvät pelin ajan, ja tallennusta yritetään uudelleen seuraavan uuden p
     </message>
     <message>
         <source>Hide &amp;Prompt Bar</source>
-        <translation>Piilota &amp;pistevihjeet</translation>
+        <translation>Piilota &amp;esikatselu</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar Off</source>
-        <translation>&amp;Pistevihjeet pois</translation>
+        <translation>&amp;Esikatselu pois</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar On</source>
-        <translation>&amp;Pistevihjeet päälle</translation>
+        <translation>&amp;Esikatselu päälle</translation>
     </message>
     <message>
         <source>Hide Prompt Bar</source>
-        <translation>Piilota pistevihjeet</translation>
+        <translation>Piilota esikatselu</translation>
     </message>
     <message>
         <source>Show Prompt Bar</source>
-        <translation>Näytä pistevihjeet</translation>
+        <translation>Näytä esikatselu</translation>
     </message>
 </context>
 <context>

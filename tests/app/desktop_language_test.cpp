@@ -7,16 +7,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include <QComboBox>
 
 #include "app/about_dialog.h"
 #include "app/game_language.h"
+#include "app/option_captions.h"
 #include "app/players_dialog.h"
 #include "app/tip_dialog.h"
 #include "app/welcome_window.h"
@@ -52,7 +57,7 @@ const std::map<QString, LanguageCase>& Cases() {
   static const std::map<QString, LanguageCase> cases{
       {"C", {"", {"&File", "&Options", "&Sound Schemes", "&Animation", "&Help"}}},
       {"de", {"de", {"&Datei", "&Optionen", "&Klangschemata", "&Animation", "&Hilfe"}}},
-      {"fi", {"fi", {"&Tiedosto", "&Asetukset", "&Ääniteemat", "A&nimaatio", "&Ohje"}}},
+      {"fi", {"fi", {"&Tiedosto", "&Asetukset", "&Äänimallit", "A&nimaatio", "&Ohje"}}},
   };
   return cases;
 }
@@ -187,6 +192,41 @@ TEST_F(DesktopLanguage, PlayersDialogTranslated) {
   PlayersDialog players({Seat{SeatKind::Person, QString()}}, &window);
   EXPECT_EQ(players.windowTitle(), title);
   EXPECT_EQ(players.findChild<QComboBox*>(QStringLiteral("cboSeat0"))->accessibleName(), seat);
+}
+
+// The help of the language names every menu command by the caption that
+// language's menu shows, as the English help does: a help translated from an
+// older English one, or a caption changed after it, fails here.
+TEST_F(DesktopLanguage, HelpNamesEveryMenuCaptionInItsLanguage) {
+  const QString language = translation.Language();
+  QFile file(QStringLiteral(PENTARO_DATA_DIR "/Tarvo Pentaro%1.html")
+                 .arg(language.isEmpty() ? QString() : QLatin1Char('_') + language));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  QTextDocument help;
+  help.setHtml(QString::fromUtf8(file.readAll()));
+  const QString text = help.toPlainText().simplified();
+  QStringList captions;
+  // The entries of a choice (variants, hues, speeds, schemes) are named by their group.
+  const QStringList choices{"mnuVariant", "mnuClrs", "mnuSpeed", "mnuSnds", "mnuComputerSpeed"};
+  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      const auto inChoice = [&](const QString& c) { return a->objectName().startsWith(c) && a->menu() == nullptr; };
+      if (std::any_of(choices.begin(), choices.end(), inChoice)) continue;
+      captions << a->text();
+      if (a->menu()) collect(a->menu()->actions());
+    }
+  };
+  collect(window.menuBar()->actions());
+  for (OptionCommand command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
+                                OptionCommand::TipOrder, OptionCommand::PromptBar})
+    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults, CaptionSource::OwnClick})
+      for (bool on : {false, true}) captions << OptionCaption(command, source, on);
+  ASSERT_GT(captions.size(), 30);
+  for (QString caption : captions) {
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+  }
 }
 
 }  // namespace
