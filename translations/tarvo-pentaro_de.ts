@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Ideas, questions or a score worth bragging about? Write to the author, and find the Pentaro Workshop&apos;s other games on its web site.</source>
-        <translation>Ideen, Fragen oder ein Ergebnis zum Angeben? Schreiben Sie dem Autor, und finden Sie die anderen Spiele der Pentaro-Werkstatt auf ihrer Website.</translation>
+        <translation>Ideen, Fragen oder ein Ergebnis zum Angeben? Schreib dem Autor, und finde die anderen Spiele der Pentaro-Werkstatt auf ihrer Website.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -34,6 +34,33 @@
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleCaptions</name>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: empty, would score %2</source>
+        <translation>%1: leer, ergäbe %2</translation>
+    </message>
+    <message>
+        <source>Prompt for %1: %2</source>
+        <translation>Vorschau für %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -83,6 +110,10 @@
     <message>
         <source>Working out the advice…</source>
         <translation>Ratschläge werden berechnet…</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Ich überlege…</translation>
     </message>
 </context>
 <context>
@@ -180,7 +211,7 @@
     </message>
     <message>
         <source>Either type in a name for a new Scheme or select a current Scheme to work on.</source>
-        <translation>Geben Sie den Namen eines neuen Schemas ein oder wählen Sie ein vorhandenes Schema zum Bearbeiten.</translation>
+        <translation>Gib den Namen eines neuen Schemas ein oder wähle ein vorhandenes Schema zum Bearbeiten.</translation>
     </message>
     <message>
         <source>Event Type</source>
@@ -188,7 +219,7 @@
     </message>
     <message>
         <source>Select the sound you wish to modify - Check box indicates this event to play a sound</source>
-        <translation>Wählen Sie den Klang, den Sie ändern möchten - ein Häkchen heißt, dass dieses Ereignis einen Klang spielt</translation>
+        <translation>Wähle den Klang, den du ändern möchtest - ein Häkchen heißt, dass dieses Ereignis einen Klang spielt</translation>
     </message>
     <message>
         <source>This area displays the current file associated with the selected event. </source>
@@ -244,7 +275,7 @@
     </message>
     <message>
         <source>Navigate to the directory (folder) containing WAV files</source>
-        <translation>Wechseln Sie in den Ordner mit den WAV-Dateien</translation>
+        <translation>Wechsle in den Ordner mit den WAV-Dateien</translation>
     </message>
     <message>
         <source>&apos;%1&apos; uses the file.... %2</source>
@@ -264,6 +295,57 @@
         <source>Click to select or deselect</source>
         <translation>Klicken zum Halten oder Freigeben</translation>
     </message>
+    <message>
+        <source>not rolled</source>
+        <translation>nicht gewürfelt</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation>Würfel %1: %2, gehalten</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation>%1 ist ein Verweis auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 ist ein Verweis auf %2, das keine gewöhnliche Datei ist</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -273,11 +355,30 @@
     </message>
     <message>
         <source>You must enter a number between 1 &amp; 6 to use the Fudge</source>
-        <translation>Zum Mogeln müssen Sie eine Zahl von 1 bis 6 eingeben</translation>
+        <translation>Zum Mogeln musst du eine Zahl von 1 bis 6 eingeben</translation>
     </message>
     <message>
         <source>Must be a number greater than zero and less than 7</source>
         <translation>Es muss eine Zahl größer als null und kleiner als 7 sein</translation>
+    </message>
+</context>
+<context>
+    <name>GameKinds</name>
+    <message>
+        <source>Unaided</source>
+        <translation>Ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>Advised</source>
+        <translation>Mit Ratschlägen</translation>
+    </message>
+    <message>
+        <source>Fudged</source>
+        <translation>Gemogelt</translation>
+    </message>
+    <message>
+        <source>Against opponents</source>
+        <translation>Gegen andere</translation>
     </message>
 </context>
 <context>
@@ -420,11 +521,11 @@
     </message>
     <message>
         <source>&amp;Set to Defaults</source>
-        <translation>Auf &amp;Standard setzen</translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Set Default &amp;ini</source>
-        <translation>Standard-&amp;Einstellungen</translation>
+        <translation>Standard&amp;einstellungen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -432,11 +533,11 @@
     </message>
     <message>
         <source>&amp;Change Sound Schemes</source>
-        <translation>&amp;Klangschemata ändern</translation>
+        <translation>&amp;Klangschemata bearbeiten</translation>
     </message>
     <message>
         <source>Change &amp;Variant</source>
-        <translation>&amp;Variante wählen</translation>
+        <translation>&amp;Variante wechseln</translation>
     </message>
     <message>
         <source>Show &amp;Advice</source>
@@ -444,11 +545,11 @@
     </message>
     <message>
         <source># Of &amp;Hues in Roll</source>
-        <translation>Anzahl der &amp;Farbtöne</translation>
+        <translation>&amp;Farbtöne beim Wurf</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation>&amp;Tempo</translation>
+        <translation>&amp;Geschwindigkeit</translation>
     </message>
     <message>
         <source>Good luck, %1 !</source>
@@ -478,6 +579,87 @@
         <source>Fudge    Off</source>
         <translation>Mogeln    Aus</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>S&amp;ofort</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Expects %1</source>
+        <translation>Erwartet %1</translation>
+    </message>
+    <message>
+        <source>Scores now, expects %1</source>
+        <translation>Trägt jetzt ein, erwartet %1</translation>
+    </message>
+    <message>
+        <source>Keeps nothing, expects %1</source>
+        <translation>Hält nichts, erwartet %1</translation>
+    </message>
+    <message>
+        <source>Keeps %1, expects %2</source>
+        <translation>Hält %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>End of game<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Spielende<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Zwischenstand</translation>
+    </message>
+    <message>
+        <source>&amp;Players...</source>
+        <translation>S&amp;pieler...</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Speed</source>
+        <translation>&amp;Computertempo</translation>
+    </message>
+    <message>
+        <source>The players could not be saved: %1</source>
+        <translation>Die Spieler konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 gewinnt mit %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <extracomment>%1 names the players who tie, joined by the word for &quot;and&quot;.</extracomment>
+        <translation>%1 teilen sich den ersten Platz mit %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>No score recorded as Fudge was used</source>
+        <translation>Kein Eintrag, da gemogelt wurde</translation>
+    </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
@@ -495,15 +677,15 @@
     </message>
     <message>
         <source>Do you really want to delete your All Time High Scores?</source>
-        <translation>Wollen Sie Ihre Bestenliste aller Zeiten wirklich löschen?</translation>
+        <translation>Willst du deine Bestenliste aller Zeiten wirklich löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete your Daily High Scores?</source>
-        <translation>Wollen Sie Ihre Bestenliste des Tages wirklich löschen?</translation>
+        <translation>Willst du deine Bestenliste des Tages wirklich löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete your Sessional High Scores?</source>
-        <translation>Wollen Sie Ihre Bestenliste der Sitzung wirklich löschen?</translation>
+        <translation>Willst du deine Bestenliste der Sitzung wirklich löschen?</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -535,11 +717,19 @@
     </message>
     <message>
         <source>Do you really want to delete all your High Scores?</source>
-        <translation>Wollen Sie wirklich alle Ihre Bestenlisten löschen?</translation>
+        <translation>Willst du wirklich alle deine Bestenlisten löschen?</translation>
     </message>
     <message>
         <source>Phew - That was close</source>
         <translation>Puh - das war knapp</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -655,7 +845,7 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
     <message>
         <source>Make Tips &amp;Random</source>
-        <translation>Tipps in &amp;zufälliger Folge</translation>
+        <translation>Tipps &amp;zufällig</translation>
     </message>
     <message>
         <source>Make Tips &amp;Sequential</source>
@@ -663,23 +853,23 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
     <message>
         <source>Hide &amp;Prompt Bar</source>
-        <translation>&amp;Punktevorschau ausblenden</translation>
+        <translation>V&amp;orschau ausblenden</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar Off</source>
-        <translation>&amp;Punktevorschau aus</translation>
+        <translation>V&amp;orschau ausschalten</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar On</source>
-        <translation>&amp;Punktevorschau ein</translation>
+        <translation>V&amp;orschau einschalten</translation>
     </message>
     <message>
         <source>Hide Prompt Bar</source>
-        <translation>Punktevorschau ausblenden</translation>
+        <translation>Vorschau ausblenden</translation>
     </message>
     <message>
         <source>Show Prompt Bar</source>
-        <translation>Punktevorschau einblenden</translation>
+        <translation>Vorschau einblenden</translation>
     </message>
 </context>
 <context>
@@ -690,6 +880,69 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Computer - Easy</source>
+        <translation>Computer – leicht</translation>
+    </message>
+    <message>
+        <source>Computer - Good</source>
+        <translation>Computer – gut</translation>
+    </message>
+    <message>
+        <source>Computer - Perfect</source>
+        <translation>Computer – perfekt</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Up to six seats, in the order they play:</source>
+        <translation>Bis zu sechs Plätze, in der Reihenfolge, in der sie spielen:</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Name of seat %1</source>
+        <translation>Name für Platz %1</translation>
+    </message>
+    <message>
+        <source>Seat &amp;%1</source>
+        <translation>Platz &amp;%1</translation>
+    </message>
+    <message>
+        <source>Every seat but yours needs a name of up to 12 characters; you may sit once, and alone only as yourself.</source>
+        <translation>Jeder Platz außer deinem braucht einen Namen mit höchstens 12 Zeichen; du darfst nur einen Platz nehmen und allein nur als du selbst spielen.</translation>
+    </message>
+</context>
+<context>
     <name>Ranking</name>
     <message>
         <source>Congratulations, a new high score - you made # %1 on the All Time Honour Roll!!!</source>
@@ -697,11 +950,11 @@ Sie bleiben erhalten, solange das Spiel läuft, und beim nächsten neuen Spiel w
     </message>
     <message>
         <source>Well done, you made the Daily Honour Roll - First place for the day!</source>
-        <translation>Gut gemacht, Sie stehen auf der Ehrenliste des Tages - Tagessieg!</translation>
+        <translation>Gut gemacht, du stehst auf der Ehrenliste des Tages - Tagessieg!</translation>
     </message>
     <message>
         <source>Well done, you made the Daily Honour Roll</source>
-        <translation>Gut gemacht, Sie stehen auf der Ehrenliste des Tages</translation>
+        <translation>Gut gemacht, du stehst auf der Ehrenliste des Tages</translation>
     </message>
     <message>
         <source>Best score this session</source>
@@ -816,6 +1069,13 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
 </context>
 <context>
+    <name>Seats</name>
+    <message>
+        <source>The players file could not be read - you play alone</source>
+        <translation>Die Spielerdatei konnte nicht gelesen werden – du spielst allein</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Pentaro.ini file not found - defaults being loaded</source>
@@ -827,15 +1087,23 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
     <message>
         <source>Pentaro.ini could not be saved - your settings of this session were not kept.</source>
-        <translation>Pentaro.ini konnte nicht gespeichert werden - Ihre Einstellungen dieser Sitzung gehen verloren.</translation>
+        <translation>Pentaro.ini konnte nicht gespeichert werden - deine Einstellungen dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>If you load the default ini&apos;s you will lose your settings - are you sure?</source>
-        <translation>Wenn Sie die Standardeinstellungen laden, verlieren Sie Ihre Einstellungen - sind Sie sicher?</translation>
+        <translation>Wenn du die Standardeinstellungen lädst, verlierst du deine Einstellungen - bist du sicher?</translation>
     </message>
     <message>
         <source>Load default ini file</source>
         <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept as %2: %3</source>
+        <translation>%1 konnte nicht als %2 aufbewahrt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept: %2 damaged copies are there already</source>
+        <translation>%1 konnte nicht aufbewahrt werden: es gibt schon %2 beschädigte Kopien</translation>
     </message>
 </context>
 <context>
@@ -925,7 +1193,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     <name>SoundMenus</name>
     <message>
         <source>Set Default &amp;Sounds</source>
-        <translation>Standard-&amp;Klänge</translation>
+        <translation>Standard&amp;klänge</translation>
     </message>
 </context>
 <context>
@@ -944,7 +1212,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this Scheme?</source>
-        <translation>Wollen Sie dieses Schema wirklich löschen?</translation>
+        <translation>Willst du dieses Schema wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete Scheme Confirmation</source>
@@ -952,7 +1220,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
     <message>
         <source>Changes made are not saved - If you want to save it later select Change Sound Schemes again and click on Save &amp; Close</source>
-        <translation>Die Änderungen sind nicht gespeichert - um sie später zu speichern, wählen Sie erneut Klangschemata ändern und klicken auf Speichern</translation>
+        <translation>Die Änderungen sind nicht gespeichert - um sie später zu speichern, wähle erneut Klangschemata ändern und klicke auf Speichern</translation>
     </message>
 </context>
 <context>
@@ -971,7 +1239,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
     <message>
         <source>Are you sure you want to replace your sound schemes with default - any changes you have made will be lost</source>
-        <translation>Wollen Sie Ihre Klangschemata wirklich durch die Standardklänge ersetzen? Alle Ihre Änderungen gehen verloren</translation>
+        <translation>Willst du deine Klangschemata wirklich durch die Standardklänge ersetzen? Alle deine Änderungen gehen verloren</translation>
     </message>
     <message>
         <source>Replace Sound Schemes</source>
@@ -980,6 +1248,203 @@ Kein Eintrag, da gemogelt wurde</translation>
     <message>
         <source>Unused</source>
         <translation>Nicht belegt</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsStrip</name>
+    <message>
+        <source>Standings</source>
+        <translation>Zwischenstand</translation>
+    </message>
+    <message>
+        <source>%1 (computer), %2 points, %3 of %4 boxes, to play</source>
+        <translation>%1 (Computer), %2 Punkte, %3 von %4 Feldern, am Zug</translation>
+    </message>
+    <message>
+        <source>%1 (computer), %2 points, %3 of %4 boxes</source>
+        <translation>%1 (Computer), %2 Punkte, %3 von %4 Feldern</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, %3 of %4 boxes, to play</source>
+        <translation>%1, %2 Punkte, %3 von %4 Feldern, am Zug</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, %3 of %4 boxes</source>
+        <translation>%1, %2 Punkte, %3 von %4 Feldern</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 holds no statistics window</source>
+        <translation>%1 enthält kein Statistikfenster</translation>
+    </message>
+    <message>
+        <source>The statistics window cannot be opened: its module could not be loaded (%1). The games are still recorded.</source>
+        <translation>Das Statistikfenster kann nicht geöffnet werden: sein Modul ließ sich nicht laden (%1). Die Spiele werden weiterhin aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsStore</name>
+    <message>
+        <source>It could not be renamed and is left as it is; new games go to a file of their own.</source>
+        <translation>Sie ließ sich nicht umbenennen und bleibt, wie sie ist; neue Spiele kommen in eine eigene Datei.</translation>
+    </message>
+    <message>
+        <source>It is kept as &quot;%1&quot; beside the new one.</source>
+        <translation>Sie wird als „%1“ neben der neuen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (line %2), so the statistics of its games start afresh.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>%1 ist beschädigt (Zeile %2), daher beginnt die Statistik ihrer Spiele von vorn.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved (%1). The old file is kept as it was; the games of this session are kept in memory and saved with the next game when there is room.</source>
+        <translation>Die Statistik konnte nicht gespeichert werden (%1). Die alte Datei bleibt, wie sie war; die Spiele dieser Sitzung bleiben im Speicher und werden mit dem nächsten Spiel gespeichert, sobald Platz ist.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage, e.g. 12.5%</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>S&amp;piele:</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Alle Spieler</translation>
+    </message>
+    <message>
+        <source>%1 (perfect play)</source>
+        <translation>%1 (perfektes Spiel)</translation>
+    </message>
+    <message>
+        <source>%1 (the advice&apos;s own play)</source>
+        <translation>%1 (das Spiel der Ratschläge)</translation>
+    </message>
+    <message>
+        <source>No games on record.
+
+Mean of the best play: %1</source>
+        <translation>Keine Spiele aufgezeichnet.
+
+Mittel des besten Spiels: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Mean final score: %1</source>
+        <translation>Mittleres Endergebnis: %1</translation>
+    </message>
+    <message>
+        <source>Best final score: %1</source>
+        <translation>Bestes Endergebnis: %1</translation>
+    </message>
+    <message>
+        <source>Mean of the last %1 games: %2</source>
+        <translation>Mittel der letzten %1 Spiele: %2</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1 of columns</source>
+        <translation>Bonus oben: %1 der Spalten</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1 of games</source>
+        <translation>Bonus oben: %1 der Spiele</translation>
+    </message>
+    <message>
+        <source>A Pentaro scored: %1 of games</source>
+        <translation>Ein Pentaro eingetragen: %1 der Spiele</translation>
+    </message>
+    <message>
+        <source>Mean of the best play: %1</source>
+        <translation>Mittel des besten Spiels: %1</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Mean x%1</source>
+        <translation>Mittel x%1</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Endergebnisse</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>The last %1 games</source>
+        <translation>Die letzten %1 Spiele</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <source>Running mean</source>
+        <translation>Laufendes Mittel</translation>
+    </message>
+    <message>
+        <source>Perfect play</source>
+        <translation>Perfektes Spiel</translation>
+    </message>
+    <message>
+        <source>The advice&apos;s play</source>
+        <translation>Spiel der Ratschläge</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>pentaro statistics.csv</source>
+        <translation>pentaro statistik.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1 (%2).</source>
+        <translation>Die Statistik konnte nicht in %1 geschrieben werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -997,7 +1462,7 @@ Kein Eintrag, da gemogelt wurde</translation>
     </message>
     <message>
         <source>Did you know...</source>
-        <translation>Wussten Sie schon...</translation>
+        <translation>Wusstest du schon...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1020,7 +1485,7 @@ Kein Eintrag, da gemogelt wurde</translation>
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
         <translation>Dass die Datei %1 nicht gefunden wurde? 
 
-Legen Sie mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp je Zeile. Legen Sie sie dann in den Ordner des Programms. </translation>
+Leg mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp je Zeile. Leg sie dann in den Ordner des Programms. </translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1531,7 @@ Legen Sie mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp je Ze
     </message>
     <message>
         <source>Hi there, what&apos;s your name?...</source>
-        <translation>Hallo, wie heißen Sie?...</translation>
+        <translation>Hallo, wie heißt du?...</translation>
     </message>
     <message>
         <source>Enter Player&apos;s name here</source>
@@ -1082,7 +1547,7 @@ Legen Sie mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp je Ze
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation>Ihr Name</translation>
+        <translation>Dein Name</translation>
     </message>
 </context>
 </TS>

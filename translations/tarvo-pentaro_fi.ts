@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>AccessibleCaptions</name>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, sarake %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tyhjä</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: empty, would score %2</source>
+        <translation>%1: tyhjä, antaisi %2</translation>
+    </message>
+    <message>
+        <source>Prompt for %1: %2</source>
+        <translation>Esikatselu, %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>tyhjä</translation>
+    </message>
+</context>
+<context>
     <name>AdviceDisplay</name>
     <message>
         <source>about %1</source>
@@ -83,6 +110,10 @@
     <message>
         <source>Working out the advice…</source>
         <translation>Neuvoja lasketaan…</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Mietin…</translation>
     </message>
 </context>
 <context>
@@ -264,6 +295,57 @@
         <source>Click to select or deselect</source>
         <translation>Napsauta pitääksesi tai vapauttaaksesi</translation>
     </message>
+    <message>
+        <source>not rolled</source>
+        <translation>heittämättä</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>yksi</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>kaksi</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>kolme</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>neljä</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>viisi</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>kuusi</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation>Noppa %1: %2, pidetty</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Noppa %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>%1 is a link to a file that does not exist</source>
+        <translation>%1 on linkki tiedostoon, jota ei ole</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 on linkki kohteeseen %2, joka ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ei ole tavallinen tiedosto</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -278,6 +360,25 @@
     <message>
         <source>Must be a number greater than zero and less than 7</source>
         <translation>Luvun on oltava suurempi kuin nolla ja pienempi kuin 7</translation>
+    </message>
+</context>
+<context>
+    <name>GameKinds</name>
+    <message>
+        <source>Unaided</source>
+        <translation>Ilman apua</translation>
+    </message>
+    <message>
+        <source>Advised</source>
+        <translation>Neuvoilla</translation>
+    </message>
+    <message>
+        <source>Fudged</source>
+        <translation>Huijattu</translation>
+    </message>
+    <message>
+        <source>Against opponents</source>
+        <translation>Toisia vastaan</translation>
     </message>
 </context>
 <context>
@@ -396,7 +497,7 @@
     </message>
     <message>
         <source>&amp;Sound Schemes</source>
-        <translation>&amp;Ääniteemat</translation>
+        <translation>&amp;Äänimallit</translation>
     </message>
     <message>
         <source>&amp;Animation</source>
@@ -416,11 +517,11 @@
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation>&amp;Parhaat tulokset</translation>
+        <translation>&amp;Ennätykset</translation>
     </message>
     <message>
         <source>&amp;Set to Defaults</source>
-        <translation>&amp;Oletukset</translation>
+        <translation>Palauta &amp;oletukset</translation>
     </message>
     <message>
         <source>Set Default &amp;ini</source>
@@ -432,11 +533,11 @@
     </message>
     <message>
         <source>&amp;Change Sound Schemes</source>
-        <translation>Muokkaa ääni&amp;teemoja</translation>
+        <translation>Muokkaa ääni&amp;malleja</translation>
     </message>
     <message>
         <source>Change &amp;Variant</source>
-        <translation>Vaihda &amp;muunnelma</translation>
+        <translation>Vaihda &amp;pelimuoto</translation>
     </message>
     <message>
         <source>Show &amp;Advice</source>
@@ -477,6 +578,87 @@
     <message>
         <source>Fudge    Off</source>
         <translation>Huijaus    Pois</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>&amp;Tilastot</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Hidas</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Tavallinen</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Nopea</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>&amp;Välitön</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>Vuorossa: %1</translation>
+    </message>
+    <message>
+        <source>Expects %1</source>
+        <translation>Odotusarvo %1</translation>
+    </message>
+    <message>
+        <source>Scores now, expects %1</source>
+        <translation>Merkitsee nyt, odotusarvo %1</translation>
+    </message>
+    <message>
+        <source>Keeps nothing, expects %1</source>
+        <translation>Ei pidä mitään, odotusarvo %1</translation>
+    </message>
+    <message>
+        <source>Keeps %1, expects %2</source>
+        <translation>Pitää %1, odotusarvo %2</translation>
+    </message>
+    <message>
+        <source>End of game<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Peli päättyi<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Tilanne</translation>
+    </message>
+    <message>
+        <source>&amp;Players...</source>
+        <translation>Pel&amp;aajat...</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Speed</source>
+        <translation>Tietokoneen n&amp;opeus</translation>
+    </message>
+    <message>
+        <source>The players could not be saved: %1</source>
+        <translation>Pelaajia ei voitu tallentaa: %1</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 voittaa tuloksella %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <extracomment>%1 names the players who tie, joined by the word for &quot;and&quot;.</extracomment>
+        <translation>%1 jakavat ensimmäisen sijan tuloksella %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ja </translation>
+    </message>
+    <message>
+        <source>No score recorded as Fudge was used</source>
+        <translation>Tulosta ei kirjattu, koska huijattiin</translation>
     </message>
 </context>
 <context>
@@ -540,6 +722,14 @@
     <message>
         <source>Phew - That was close</source>
         <translation>Huh - olipa lähellä</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, tyhjä</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -627,23 +817,23 @@ Ne säilyvät pelin ajan, ja tallennusta yritetään uudelleen seuraavan uuden p
     </message>
     <message>
         <source>Turn &amp;Off</source>
-        <translation>&amp;Pois päältä</translation>
+        <translation>Kytke &amp;pois</translation>
     </message>
     <message>
         <source>Turn &amp;On</source>
-        <translation>&amp;Päälle</translation>
+        <translation>Kytke &amp;päälle</translation>
     </message>
     <message>
         <source>Turn &amp;Sound On</source>
-        <translation>&amp;Ääni päälle</translation>
+        <translation>&amp;Äänet päälle</translation>
     </message>
     <message>
         <source>Turn Sound &amp;Off</source>
-        <translation>&amp;Ääni pois</translation>
+        <translation>&amp;Äänet pois</translation>
     </message>
     <message>
         <source>Turn Sound &amp;On</source>
-        <translation>&amp;Ääni päälle</translation>
+        <translation>&amp;Äänet päälle</translation>
     </message>
     <message>
         <source>Turn &amp;Tips On</source>
@@ -663,23 +853,23 @@ Ne säilyvät pelin ajan, ja tallennusta yritetään uudelleen seuraavan uuden p
     </message>
     <message>
         <source>Hide &amp;Prompt Bar</source>
-        <translation>Piilota &amp;pistevihjeet</translation>
+        <translation>Piilota &amp;esikatselu</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar Off</source>
-        <translation>&amp;Pistevihjeet pois</translation>
+        <translation>&amp;Esikatselu pois</translation>
     </message>
     <message>
         <source>Turn &amp;Prompt Bar On</source>
-        <translation>&amp;Pistevihjeet päälle</translation>
+        <translation>&amp;Esikatselu päälle</translation>
     </message>
     <message>
         <source>Hide Prompt Bar</source>
-        <translation>Piilota pistevihjeet</translation>
+        <translation>Piilota esikatselu</translation>
     </message>
     <message>
         <source>Show Prompt Bar</source>
-        <translation>Näytä pistevihjeet</translation>
+        <translation>Näytä esikatselu</translation>
     </message>
 </context>
 <context>
@@ -687,6 +877,69 @@ Ne säilyvät pelin ajan, ja tallennusta yritetään uudelleen seuraavan uuden p
     <message>
         <source>Stranger</source>
         <translation>Muukalainen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(tyhjä)</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sinä</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Henkilö</translation>
+    </message>
+    <message>
+        <source>Computer - Easy</source>
+        <translation>Tietokone – helppo</translation>
+    </message>
+    <message>
+        <source>Computer - Good</source>
+        <translation>Tietokone – hyvä</translation>
+    </message>
+    <message>
+        <source>Computer - Perfect</source>
+        <translation>Tietokone – täydellinen</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Helppo</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Hyvä</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Täydellinen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Pelaajat</translation>
+    </message>
+    <message>
+        <source>Up to six seats, in the order they play:</source>
+        <translation>Enintään kuusi paikkaa, pelivuorojen järjestyksessä:</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Paikka %1</translation>
+    </message>
+    <message>
+        <source>Name of seat %1</source>
+        <translation>Paikan %1 nimi</translation>
+    </message>
+    <message>
+        <source>Seat &amp;%1</source>
+        <translation>Paikka &amp;%1</translation>
+    </message>
+    <message>
+        <source>Every seat but yours needs a name of up to 12 characters; you may sit once, and alone only as yourself.</source>
+        <translation>Jokainen paikka omaasi lukuun ottamatta tarvitsee enintään 12 merkin nimen; voit istua vain yhdellä paikalla ja yksin vain itsenäsi.</translation>
     </message>
 </context>
 <context>
@@ -816,6 +1069,13 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     </message>
 </context>
 <context>
+    <name>Seats</name>
+    <message>
+        <source>The players file could not be read - you play alone</source>
+        <translation>Pelaajatiedostoa ei voitu lukea – pelaat yksin</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Pentaro.ini file not found - defaults being loaded</source>
@@ -836,6 +1096,14 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     <message>
         <source>Load default ini file</source>
         <translation>Lataa oletusasetukset</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept as %2: %3</source>
+        <translation>Tiedostoa %1 ei voitu säilyttää nimellä %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept: %2 damaged copies are there already</source>
+        <translation>Tiedostoa %1 ei voitu säilyttää: vioittuneita kopioita on jo %2</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1248,203 @@ Tulosta ei kirjattu, koska huijausta käytettiin</translation>
     <message>
         <source>Unused</source>
         <translation>Vapaa</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsStrip</name>
+    <message>
+        <source>Standings</source>
+        <translation>Tilanne</translation>
+    </message>
+    <message>
+        <source>%1 (computer), %2 points, %3 of %4 boxes, to play</source>
+        <translation>%1 (tietokone), %2 pistettä, %3/%4 ruutua, vuorossa</translation>
+    </message>
+    <message>
+        <source>%1 (computer), %2 points, %3 of %4 boxes</source>
+        <translation>%1 (tietokone), %2 pistettä, %3/%4 ruutua</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, %3 of %4 boxes, to play</source>
+        <translation>%1, %2 pistettä, %3/%4 ruutua, vuorossa</translation>
+    </message>
+    <message>
+        <source>%1, %2 points, %3 of %4 boxes</source>
+        <translation>%1, %2 pistettä, %3/%4 ruutua</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 puuttuu</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ei ole tiedosto</translation>
+    </message>
+    <message>
+        <source>%1 holds no statistics window</source>
+        <translation>%1 ei sisällä tilastoikkunaa</translation>
+    </message>
+    <message>
+        <source>The statistics window cannot be opened: its module could not be loaded (%1). The games are still recorded.</source>
+        <translation>Tilastoikkunaa ei voi avata: sen moduulia ei voitu ladata (%1). Pelit kirjataan silti.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsStore</name>
+    <message>
+        <source>It could not be renamed and is left as it is; new games go to a file of their own.</source>
+        <translation>Sitä ei voitu nimetä uudelleen, joten se jää ennalleen; uudet pelit menevät omaan tiedostoonsa.</translation>
+    </message>
+    <message>
+        <source>It is kept as &quot;%1&quot; beside the new one.</source>
+        <translation>Se säilytetään nimellä ”%1” uuden rinnalla.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (line %2), so the statistics of its games start afresh.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>%1 on vioittunut (rivi %2), joten sen pelien tilastot alkavat alusta.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved (%1). The old file is kept as it was; the games of this session are kept in memory and saved with the next game when there is room.</source>
+        <translation>Tilastoja ei voitu tallentaa (%1). Vanha tiedosto säilyy ennallaan; tämän istunnon pelit pidetään muistissa ja tallennetaan seuraavan pelin yhteydessä, kun tilaa on.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage, e.g. 12.5%</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Tilastot</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Pelaaja:</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>P&amp;elit:</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Vie CSV-tiedostoon...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Kaikki pelaajat</translation>
+    </message>
+    <message>
+        <source>%1 (perfect play)</source>
+        <translation>%1 (täydellinen peli)</translation>
+    </message>
+    <message>
+        <source>%1 (the advice&apos;s own play)</source>
+        <translation>%1 (neuvojen oma peli)</translation>
+    </message>
+    <message>
+        <source>No games on record.
+
+Mean of the best play: %1</source>
+        <translation>Ei kirjattuja pelejä.
+
+Parhaan pelin keskiarvo: %1</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Pelattuja pelejä: %1</translation>
+    </message>
+    <message>
+        <source>Mean final score: %1</source>
+        <translation>Loppupisteiden keskiarvo: %1</translation>
+    </message>
+    <message>
+        <source>Best final score: %1</source>
+        <translation>Paras loppupistemäärä: %1</translation>
+    </message>
+    <message>
+        <source>Mean of the last %1 games: %2</source>
+        <translation>Viimeisten %1 pelin keskiarvo: %2</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1 of columns</source>
+        <translation>Yläbonus: %1 sarakkeista</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1 of games</source>
+        <translation>Yläbonus: %1 peleistä</translation>
+    </message>
+    <message>
+        <source>A Pentaro scored: %1 of games</source>
+        <translation>Pentaro merkitty: %1 peleistä</translation>
+    </message>
+    <message>
+        <source>Mean of the best play: %1</source>
+        <translation>Parhaan pelin keskiarvo: %1</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Keskiarvo</translation>
+    </message>
+    <message>
+        <source>Mean x%1</source>
+        <translation>Keskiarvo x%1</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Loppupisteet</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Pelit</translation>
+    </message>
+    <message>
+        <source>The last %1 games</source>
+        <translation>Viimeiset %1 peliä</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Loppupisteet</translation>
+    </message>
+    <message>
+        <source>Running mean</source>
+        <translation>Liukuva keskiarvo</translation>
+    </message>
+    <message>
+        <source>Perfect play</source>
+        <translation>Täydellinen peli</translation>
+    </message>
+    <message>
+        <source>The advice&apos;s play</source>
+        <translation>Neuvojen peli</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Vie CSV-tiedostoon</translation>
+    </message>
+    <message>
+        <source>pentaro statistics.csv</source>
+        <translation>pentaro tilastot.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-tiedostot (*.csv);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1 (%2).</source>
+        <translation>Tilastoja ei voitu kirjoittaa tiedostoon %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -49,16 +49,16 @@ void GameWindow::RenderAccessibleNames() {
     const std::array<Cell, SheetColumns>& values;
   };
   const Totals totals[] = {
-      {"Total Upper", m_lblTtlUpperScore, sheet.TtlUpperScore},
-      {"Upper Bonus", m_lblTtlUpperBonus, sheet.TtlUpperBonus},
-      {"Total Lower", m_lblTtlLowerScore, sheet.TtlLowerScore},
-      {"Pentaro Bonus", m_lblPntrBonus, sheet.PntrBonus},
-      {"Total Column", m_lblTtlColumnScore, sheet.TtlColumnScore},
-      {"Adjusted Total", m_lblTtlAdjustedScore, sheet.TtlAdjustedScore},
+      {QT_TR_NOOP("Total Upper"), m_lblTtlUpperScore, sheet.TtlUpperScore},
+      {QT_TR_NOOP("Upper Bonus"), m_lblTtlUpperBonus, sheet.TtlUpperBonus},
+      {QT_TR_NOOP("Total Lower"), m_lblTtlLowerScore, sheet.TtlLowerScore},
+      {QT_TR_NOOP("Pentaro Bonus"), m_lblPntrBonus, sheet.PntrBonus},
+      {QT_TR_NOOP("Total Column"), m_lblTtlColumnScore, sheet.TtlColumnScore},
+      {QT_TR_NOOP("Adjusted Total"), m_lblTtlAdjustedScore, sheet.TtlAdjustedScore},
   };
   for (const Totals& t : totals)
     for (int col = 0; col < SheetColumns; ++col)
-      Name(t.labels[col], TotalSpokenName(QLatin1String(t.caption), col, triple, t.values[col]));
+      Name(t.labels[col], TotalSpokenName(tr(t.caption), col, triple, t.values[col]));
 
   Announce(m_lblGreeting, m_spokenTexts, false);
   Announce(m_lblRollNumber, m_spokenTexts, true);

@@ -18,19 +18,21 @@
 #include "play/seats_file.h"
 
 namespace {
-const std::array<const char*, ComputerSpeedCount> SpeedCaptions{"&Slow", "&Normal", "&Fast", "&Instant"};
+const std::array<const char*, ComputerSpeedCount> SpeedCaptions{QT_TRANSLATE_NOOP("GameWindow", "&Slow"),
+                                                                 QT_TRANSLATE_NOOP("GameWindow", "&Normal"),
+                                                                 QT_TRANSLATE_NOOP("GameWindow", "&Fast"),
+                                                                 QT_TRANSLATE_NOOP("GameWindow", "&Instant")};
 
-QString TurnGreeting(const QString& name) { return name + QStringLiteral("'s turn"); }
+QString TurnGreeting(const QString& name) { return GameWindow::tr("%1's turn").arg(name); }
 
 // "Keeps 5 5 5, expects 251.4", or the box it scores.
 QString ComputerAdviceLine(const GameAdvice& advice) {
-  if (!advice.Rolled) return QStringLiteral("Expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
-  if (advice.ScoreNow) return QStringLiteral("Scores now, expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
+  if (!advice.Rolled) return GameWindow::tr("Expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
+  if (advice.ScoreNow) return GameWindow::tr("Scores now, expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
   QStringList faces;
   for (int face : advice.KeepFaces) faces << QString::number(face);
-  return QStringLiteral("Keeps %1, expects %2")
-      .arg(faces.isEmpty() ? QStringLiteral("nothing") : faces.join(QLatin1Char(' ')))
-      .arg(advice.ExpectedFinal, 0, 'f', 1);
+  if (faces.isEmpty()) return GameWindow::tr("Keeps nothing, expects %1").arg(advice.ExpectedFinal, 0, 'f', 1);
+  return GameWindow::tr("Keeps %1, expects %2").arg(faces.join(QLatin1Char(' '))).arg(advice.ExpectedFinal, 0, 'f', 1);
 }
 
 // "End of game", then a line a seat, best first, each person's place on the
@@ -42,15 +44,17 @@ QString RankingText(const std::vector<SeatResult>& ranked, const std::map<int, Q
     if (const auto note = notes.find(r.Seat); note != notes.end())
       lines << QStringLiteral("     ") + note->second;
   }
-  return QStringLiteral("End of game\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
+  return GameWindow::tr("End of game\r\n\r\n%1").arg(lines.join(QStringLiteral("\r\n")));
 }
 
 QString WinnerLine(const std::vector<SeatResult>& ranked) {
   QStringList first;
   for (const SeatResult& r : ranked)
     if (r.Place == 1) first << r.Name;
-  if (first.size() == 1) return QStringLiteral("%1 wins with %2").arg(first.front()).arg(ranked.front().Total);
-  return QStringLiteral("%1 share first place with %2").arg(first.join(QStringLiteral(" and "))).arg(ranked.front().Total);
+  const QString total = QString::number(ranked.front().Total);
+  if (first.size() == 1) return GameWindow::tr("%1 wins with %2").arg(first.front(), total);
+  //: %1 names the players who tie, joined by the word for "and".
+  return GameWindow::tr("%1 share first place with %2").arg(first.join(GameWindow::tr(" and ")), total);
 }
 
 // The honour rolls' own feedback while several people are offered in a row:
@@ -92,7 +96,7 @@ void GameWindow::StartSeats() {
           &GameWindow::Render);
 
   m_standings = new StandingsStrip(this);
-  m_standingsDock = new QDockWidget(QStringLiteral("Standings"), this);
+  m_standingsDock = new QDockWidget(tr("Standings"), this);
   m_standingsDock->setObjectName(QStringLiteral("dckStandings"));
   m_standingsDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   m_standingsDock->setWidget(m_standings);
@@ -108,15 +112,15 @@ void GameWindow::StartSeats() {
 }
 
 void GameWindow::AddPlayersCommand(QMenu* file) {
-  QAction* players = file->addAction(QStringLiteral("&Players..."));
+  QAction* players = file->addAction(tr("&Players..."));
   players->setObjectName(QStringLiteral("mnuPlayers"));
   connect(players, &QAction::triggered, this, &GameWindow::OnPlayers);
 }
 
 void GameWindow::BuildComputerSpeedMenu(QMenu* options) {
-  QMenu* speeds = AddMenu(options, QStringLiteral("mnuComputerSpeed"), QStringLiteral("Computer &Speed"));
+  QMenu* speeds = AddMenu(options, QStringLiteral("mnuComputerSpeed"), tr("Computer &Speed"));
   for (int entry = 0; entry < ComputerSpeedCount; ++entry) {
-    QAction* item = speeds->addAction(QLatin1String(SpeedCaptions[entry]));
+    QAction* item = speeds->addAction(tr(SpeedCaptions[entry]));
     item->setObjectName(QStringLiteral("mnuComputerSpeed%1").arg(entry));
     item->setCheckable(true);
     item->setChecked(entry == static_cast<int>(m_computerSpeed));
@@ -137,7 +141,7 @@ void GameWindow::OnComputerSpeedChosen(int entry) {
 void GameWindow::SaveSeats() {
   QString error;
   if (!SaveSeatsFile(m_workDir, SeatsSetup{m_seated.Seats(), m_computerSpeed}, &error))
-    m_feedback.ShowMessage(QStringLiteral("The players could not be saved: ") + error);
+    m_feedback.ShowMessage(tr("The players could not be saved: %1").arg(error));
 }
 
 void GameWindow::OnPlayers() {
@@ -215,7 +219,7 @@ void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
     if (IsComputer(r.Kind)) continue;
     // One message ends the game: the fudge's refusal is a note in it.
     if (r.FudgeUsed) {
-      notes[r.Seat] = QStringLiteral("No score recorded as Fudge was used");
+      notes[r.Seat] = tr("No score recorded as Fudge was used");
       continue;
     }
     const std::optional<QString> message =
@@ -223,7 +227,6 @@ void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
                              TodayText(), m_workDir, honourFeedback, r.AdviceShown);
     if (message && !message->isEmpty()) notes[r.Seat] = *message;
   }
-  // The winner on the greeting line behind the message, then its sound and the ranking.
   m_game.ShowRankingMessage(WinnerLine(ranked));
   Render();
   honourFeedback.PlayBest();

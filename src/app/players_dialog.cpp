@@ -15,12 +15,10 @@ namespace {
 // The choices of each row, in the order of the list.
 enum Choice { Empty, CurrentPlayer, OtherPerson, ComputerEasy, ComputerGood, ComputerPerfect };
 
-const QStringList& ChoiceCaptions() {
-  static const QStringList captions{
-      QStringLiteral("(empty)"),         QStringLiteral("You"),
-      QStringLiteral("Person"),          QStringLiteral("Computer - Easy"),
-      QStringLiteral("Computer - Good"), QStringLiteral("Computer - Perfect")};
-  return captions;
+QStringList ChoiceCaptions() {
+  return {PlayersDialog::tr("(empty)"),         PlayersDialog::tr("You"),
+          PlayersDialog::tr("Person"),          PlayersDialog::tr("Computer - Easy"),
+          PlayersDialog::tr("Computer - Good"), PlayersDialog::tr("Computer - Perfect")};
 }
 
 int ChoiceOf(const Seat& seat) {
@@ -41,37 +39,37 @@ SeatKind KindOf(int choice) {
 }
 
 QString DefaultName(int choice) {
-  return choice == ComputerEasy   ? QStringLiteral("Easy")
-         : choice == ComputerGood ? QStringLiteral("Good")
-                                  : QStringLiteral("Perfect");
+  return choice == ComputerEasy   ? PlayersDialog::tr("Easy")
+         : choice == ComputerGood ? PlayersDialog::tr("Good")
+                                  : PlayersDialog::tr("Perfect");
 }
 }  // namespace
 
 PlayersDialog::PlayersDialog(const SeatList& seats, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPlayers"));
-  setWindowTitle(QStringLiteral("Players"));
+  setWindowTitle(tr("Players"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Up to six seats, in the order they play:"), this));
+  layout->addWidget(new QLabel(tr("Up to six seats, in the order they play:"), this));
   auto* form = new QFormLayout;
   layout->addLayout(form);
   for (int row = 0; row < MaxSeats; ++row) {
     auto* kind = new QComboBox(this);
     kind->setObjectName(QStringLiteral("cboSeat%1").arg(row));
     kind->addItems(ChoiceCaptions());
-    kind->setAccessibleName(QStringLiteral("Seat %1").arg(row + 1));
+    kind->setAccessibleName(tr("Seat %1").arg(row + 1));
     auto* name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("txtSeatName%1").arg(row));
     name->setMaxLength(MaxSeatNameLength);
     name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^~]*")), name));
-    name->setAccessibleName(QStringLiteral("Name of seat %1").arg(row + 1));
+    name->setAccessibleName(tr("Name of seat %1").arg(row + 1));
     const bool shown = row < static_cast<int>(seats.size());
     kind->setCurrentIndex(shown ? ChoiceOf(seats[row]) : Empty);
     if (shown) name->setText(seats[row].Name);
     auto* pair = new QHBoxLayout;
     pair->addWidget(kind);
     pair->addWidget(name);
-    // The label's key (Alt+1 to Alt+6) goes to the seat's list.
-    auto* caption = new QLabel(QStringLiteral("Seat &%1").arg(row + 1), this);
+    // The access key goes to the seat's choice: a form row of a layout gets no buddy of its own.
+    auto* caption = new QLabel(tr("Seat &%1").arg(row + 1), this);
     caption->setBuddy(kind);
     form->addRow(caption, pair);
     m_kinds[row] = kind;
@@ -105,6 +103,6 @@ SeatList PlayersDialog::Seats() const {
 void PlayersDialog::accept() {
   if (IsValidSeatList(Seats())) return QDialog::accept();
   QMessageBox::warning(this, windowTitle(),
-                       QStringLiteral("Every seat but yours needs a name of up to 12 characters; "
-                                      "you may sit once, and alone only as yourself."));
+                       tr("Every seat but yours needs a name of up to 12 characters; "
+                          "you may sit once, and alone only as yourself."));
 }

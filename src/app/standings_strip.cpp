@@ -8,7 +8,7 @@
 
 StandingsStrip::StandingsStrip(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("frmStandings"));
-  setAccessibleName(QStringLiteral("Standings"));
+  setAccessibleName(tr("Standings"));
   setFrameShape(QFrame::StyledPanel);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 3, 6, 3);
@@ -25,13 +25,13 @@ StandingsStrip::StandingsStrip(QWidget* parent) : QFrame(parent) {
 }
 
 QString StandingsStrip::SpokenStanding(const SeatStanding& seat) {
-  QString words = QStringLiteral("%1%2, %3 points, %4 of %5 boxes")
-                      .arg(seat.Name, seat.Computer ? QStringLiteral(" (computer)") : QString())
-                      .arg(seat.Total)
-                      .arg(seat.BoxesFilled)
-                      .arg(seat.Boxes);
-  if (seat.ToPlay) words += QStringLiteral(", to play");
-  return words;
+  const QString text = seat.Computer ? seat.ToPlay ? tr("%1 (computer), %2 points, %3 of %4 boxes, to play")
+                                                   : tr("%1 (computer), %2 points, %3 of %4 boxes")
+                       : seat.ToPlay ? tr("%1, %2 points, %3 of %4 boxes, to play")
+                                     : tr("%1, %2 points, %3 of %4 boxes");
+  // One pass: a name holding "%2" stays as it is.
+  return text.arg(seat.Name, QString::number(seat.Total), QString::number(seat.BoxesFilled),
+                  QString::number(seat.Boxes));
 }
 
 void StandingsStrip::Show(const std::vector<SeatStanding>& seats) {

@@ -1,14 +1,22 @@
 #include "honour/game_record.h"
 
-QString GameKindCaption(GameKind kind) {
+#include <QCoreApplication>
+
+namespace {
+const char* KindWord(GameKind kind) {
   switch (kind) {
-    case GameKind::Unaided: return QStringLiteral("Unaided");
-    case GameKind::Advised: return QStringLiteral("Advised");
-    case GameKind::Fudged: return QStringLiteral("Fudged");
-    case GameKind::AgainstOpponents: return QStringLiteral("Against opponents");
+    case GameKind::Unaided: return QT_TRANSLATE_NOOP("GameKinds", "Unaided");
+    case GameKind::Advised: return QT_TRANSLATE_NOOP("GameKinds", "Advised");
+    case GameKind::Fudged: return QT_TRANSLATE_NOOP("GameKinds", "Fudged");
+    case GameKind::AgainstOpponents: return QT_TRANSLATE_NOOP("GameKinds", "Against opponents");
   }
-  return QString();
+  return "";
 }
+}  // namespace
+
+QString GameKindCaption(GameKind kind) { return QLatin1String(KindWord(kind)); }
+
+QString GameKindShownCaption(GameKind kind) { return QCoreApplication::translate("GameKinds", KindWord(kind)); }
 
 bool GameRecord::IsKind(GameKind kind) const {
   switch (kind) {

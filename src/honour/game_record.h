@@ -22,8 +22,11 @@ enum class GameKind : quint8 {
 inline constexpr int GameKindCount = 4;  // the kinds a player can pick to see
 inline constexpr std::array<GameKind, GameKindCount> AllGameKinds{
     GameKind::Unaided, GameKind::Advised, GameKind::Fudged, GameKind::AgainstOpponents};
-// "Unaided", "Advised", "Fudged", "Against opponents".
+// "Unaided", "Advised", "Fudged", "Against opponents": the English words of
+// the exported file, whatever the game's language.
 QString GameKindCaption(GameKind kind);
+// The same in the game's language, for the statistics window.
+QString GameKindShownCaption(GameKind kind);
 
 // The most boxes a sheet has: three columns of twenty.
 inline constexpr int MaxRecordedBoxes = SheetRows * SheetColumns;

@@ -281,8 +281,8 @@ void HallOfFameDialog::FillHonourRollLabels() {
       dates << entry.Date;
       // The whole name, elided or not on screen; an empty rank says so.
       spoken << (entry.Name.isEmpty() && entry.Date.isEmpty()
-                     ? QStringLiteral("%1, empty").arg(rank + 1)
-                     : QStringLiteral("%1, %2, %3, %4")
+                     ? tr("%1, empty").arg(rank + 1)
+                     : tr("%1, %2, %3, %4")
                            .arg(QString::number(rank + 1), entry.Name, QString::number(entry.Score), entry.Date));
     }
     static_cast<HonourRollTable*>(roll.frmScoreDtls)->setRows(spoken);

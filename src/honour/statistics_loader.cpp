@@ -16,15 +16,15 @@ QStringList DefaultFolders() {
 
 QString OpenStatisticsModule(const QString& path, StatisticsWindowFactory& create) {
   const QFileInfo info(path);
-  if (!info.exists()) return path + QStringLiteral(" is missing");
+  if (!info.exists()) return QCoreApplication::translate("StatisticsModule", "%1 is missing").arg(path);
   // Regular files only: loading a pipe would hang the game.
-  if (!info.isFile()) return path + QStringLiteral(" is not a file");
+  if (!info.isFile()) return QCoreApplication::translate("StatisticsModule", "%1 is not a file").arg(path);
   QLibrary module(path);
   create = reinterpret_cast<StatisticsWindowFactory>(module.resolve(kStatisticsModuleFactory));
   if (create) return QString();
   if (!module.isLoaded()) return module.errorString();
   module.unload();  // nothing of it is in use
-  return path + QStringLiteral(" holds no statistics window");
+  return QCoreApplication::translate("StatisticsModule", "%1 holds no statistics window").arg(path);
 }
 
 const StatisticsModule& LoadStatisticsModule(const QStringList& folders) {
@@ -45,8 +45,8 @@ const StatisticsModule& LoadStatisticsModule(const QStringList& folders) {
 }
 
 QString StatisticsModuleMissingMessage(const QString& problem) {
-  return QStringLiteral(
-             "The statistics window cannot be opened: its module could not be loaded (%1). "
-             "The games are still recorded.")
+  return QCoreApplication::translate("StatisticsModule",
+                                     "The statistics window cannot be opened: its module could not be loaded (%1). "
+                                     "The games are still recorded.")
       .arg(problem);
 }

@@ -1,5 +1,6 @@
 #include "honour/statistics_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -25,19 +26,20 @@ int StatisticsFileNumber(const QString& fileName) {
 }
 
 QString StatisticsDamagedMessage(const QString& fileName, int line, const QString& keptAs) {
-  const QString kept = keptAs.isEmpty()
-                           ? QStringLiteral("It could not be renamed and is left as it is; new games go to a file of their own.")
-                           : QStringLiteral("It is kept as \"%1\" beside the new one.").arg(keptAs);
-  return QStringLiteral("%1 is damaged (line %2), so the statistics of its games start afresh.\r\n\r\n%3")
-      .arg(fileName)
-      .arg(line)
-      .arg(kept);
+  const QString kept =
+      keptAs.isEmpty()
+          ? QCoreApplication::translate("StatisticsStore",
+                                        "It could not be renamed and is left as it is; new games go to a file of their own.")
+          : QCoreApplication::translate("StatisticsStore", "It is kept as \"%1\" beside the new one.").arg(keptAs);
+  return QCoreApplication::translate("StatisticsStore",
+                                     "%1 is damaged (line %2), so the statistics of its games start afresh.\r\n\r\n%3")
+      .arg(fileName, QString::number(line), kept);
 }
 
 QString StatisticsSaveFailedMessage(const QString& error) {
-  return QStringLiteral(
-             "The statistics could not be saved (%1). The old file is kept as it was; the games of "
-             "this session are kept in memory and saved with the next game when there is room.")
+  return QCoreApplication::translate("StatisticsStore",
+                                     "The statistics could not be saved (%1). The old file is kept as it was; the games of "
+                                     "this session are kept in memory and saved with the next game when there is room.")
       .arg(error);
 }
 

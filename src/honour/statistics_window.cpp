@@ -31,7 +31,9 @@ QString RowCaption(GameVariant variant, int row) {
 }
 
 QString Percent(int part, int whole) {
-  return whole ? QStringLiteral("%1%").arg(100.0 * part / whole, 0, 'f', 1) : QStringLiteral("-");
+  //: a percentage, e.g. 12.5%
+
+  return whole ? StatisticsWindow::tr("%1%").arg(100.0 * part / whole, 0, 'f', 1) : QStringLiteral("-");
 }
 
 QChartView* MakeChartView(QWidget* parent, const char* name) {
@@ -48,7 +50,7 @@ QChartView* MakeChartView(QWidget* parent, const char* name) {
 StatisticsWindow::StatisticsWindow(const std::vector<GameRecord>& games, GameVariant variant, QWidget* parent)
     : QDialog(parent), m_games(games) {
   setObjectName(QStringLiteral("frmStatistics"));
-  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowTitle(tr("Statistics"));
   BuildControls();
   m_tabs->setCurrentIndex(static_cast<int>(variant));
   connect(m_tabs, &QTabBar::currentChanged, this, &StatisticsWindow::OnVariantChosen);
@@ -67,10 +69,10 @@ void StatisticsWindow::BuildControls() {
   m_player->setObjectName(QStringLiteral("cboPlayer"));
   m_kind = new QComboBox(this);
   m_kind->setObjectName(QStringLiteral("cboKind"));
-  for (GameKind kind : AllGameKinds) m_kind->addItem(GameKindCaption(kind), static_cast<int>(kind));
-  auto* playerLabel = new QLabel(QStringLiteral("&Player:"), this);
+  for (GameKind kind : AllGameKinds) m_kind->addItem(GameKindShownCaption(kind), static_cast<int>(kind));
+  auto* playerLabel = new QLabel(tr("&Player:"), this);
   playerLabel->setBuddy(m_player);
-  auto* kindLabel = new QLabel(QStringLiteral("&Games:"), this);
+  auto* kindLabel = new QLabel(tr("&Games:"), this);
   kindLabel->setBuddy(m_kind);
   choices->addWidget(playerLabel);
   choices->addWidget(m_player, 1);
@@ -97,10 +99,10 @@ void StatisticsWindow::BuildControls() {
   layout->addLayout(grid, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto* exportButton = new QPushButton(QStringLiteral("&Export as CSV..."), this);
+  auto* exportButton = new QPushButton(tr("&Export as CSV..."), this);
   exportButton->setObjectName(QStringLiteral("cmdExport"));
   exportButton->setAutoDefault(false);
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName(QStringLiteral("cmdClose"));
   close->setAutoDefault(false);
   buttons->addWidget(exportButton);
@@ -120,7 +122,7 @@ void StatisticsWindow::OnVariantChosen() {
   const QString kept = m_player->currentIndex() > 0 ? m_player->currentText() : QString();
   const QSignalBlocker quiet(m_player);
   m_player->clear();
-  m_player->addItem(QStringLiteral("All players"));
+  m_player->addItem(tr("All players"));
   m_player->addItems(NamesOnRecord(m_games, Variant()));
   m_player->setCurrentIndex(kept.isEmpty() ? 0 : std::max(0, m_player->findText(kept, Qt::MatchExactly)));
   Refresh();
@@ -140,22 +142,21 @@ void StatisticsWindow::Refresh() {
 void StatisticsWindow::ShowFigures() {
   const StatisticsFigures& f = m_figures;
   const GameVariant variant = Variant();
-  const QString reference =
-      QStringLiteral("%1 %2").arg(AdvicePlayMean(variant), 0, 'f', 2).arg(
-          AdvicePlayMeanIsExact(variant) ? QStringLiteral("(perfect play)") : QStringLiteral("(the advice's own play)"));
+  const QString reference = (AdvicePlayMeanIsExact(variant) ? tr("%1 (perfect play)") : tr("%1 (the advice's own play)"))
+                                .arg(AdvicePlayMean(variant), 0, 'f', 2);
   if (f.Games == 0) {
-    m_summary->setText(QStringLiteral("No games on record.\n\nMean of the best play: %1").arg(reference));
+    m_summary->setText(tr("No games on record.\n\nMean of the best play: %1").arg(reference));
     return;
   }
-  const QString bonusOf = IsTriple(variant) ? QStringLiteral(" of columns") : QStringLiteral(" of games");
   QStringList lines{
-      QStringLiteral("Games played: %1").arg(f.Games),
-      QStringLiteral("Mean final score: %1").arg(f.MeanTotal, 0, 'f', 2),
-      QStringLiteral("Best final score: %1").arg(f.BestTotal),
-      QStringLiteral("Mean of the last %1 games: %2").arg(std::min(f.Games, RecentGamesForMean)).arg(f.MeanOfRecent, 0, 'f', 2),
-      QStringLiteral("Upper bonus: %1%2").arg(Percent(f.UpperBonuses, f.ColumnsPlayed), bonusOf),
-      QStringLiteral("A Pentaro scored: %1 of games").arg(Percent(f.PentaroGames, f.Games)),
-      QStringLiteral("Mean of the best play: %1").arg(reference)};
+      tr("Games played: %1").arg(f.Games),
+      tr("Mean final score: %1").arg(f.MeanTotal, 0, 'f', 2),
+      tr("Best final score: %1").arg(f.BestTotal),
+      tr("Mean of the last %1 games: %2").arg(std::min(f.Games, RecentGamesForMean)).arg(f.MeanOfRecent, 0, 'f', 2),
+      (IsTriple(variant) ? tr("Upper bonus: %1 of columns") : tr("Upper bonus: %1 of games"))
+          .arg(Percent(f.UpperBonuses, f.ColumnsPlayed)),
+      tr("A Pentaro scored: %1 of games").arg(Percent(f.PentaroGames, f.Games)),
+      tr("Mean of the best play: %1").arg(reference)};
   m_summary->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -171,7 +172,7 @@ void StatisticsWindow::ShowBoxMeans() {
   m_boxMeans->setVerticalHeaderLabels(rowCaptions);
   QStringList columnCaptions;
   for (int col = 0; col < columns; ++col)
-    columnCaptions << (columns == 1 ? QStringLiteral("Mean") : QStringLiteral("Mean x%1").arg(col + 1));
+    columnCaptions << (columns == 1 ? tr("Mean") : tr("Mean x%1").arg(col + 1));
   m_boxMeans->setHorizontalHeaderLabels(columnCaptions);
   for (int col = 0; col < columns; ++col)
     for (int row = 0; row < rows; ++row) {
@@ -187,9 +188,9 @@ void StatisticsWindow::DrawHistogram() {
   QChart* chart = m_histogram->chart();
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis), delete axis;
-  chart->setTitle(QStringLiteral("Final scores"));
+  chart->setTitle(tr("Final scores"));
   const Histogram& h = m_figures.Scores;
-  auto* games = new QBarSet(QStringLiteral("Games"));
+  auto* games = new QBarSet(tr("Games"));
   QStringList bins;
   int most = 0;
   for (std::size_t k = 0; k < h.Counts.size(); ++k) {
@@ -217,14 +218,14 @@ void StatisticsWindow::DrawRecent() {
   QChart* chart = m_recent->chart();
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis), delete axis;
-  chart->setTitle(QStringLiteral("The last %1 games").arg(RecentGamesCharted));
+  chart->setTitle(tr("The last %1 games").arg(RecentGamesCharted));
   const StatisticsFigures& f = m_figures;
   auto* scores = new QLineSeries;
-  scores->setName(QStringLiteral("Final score"));
+  scores->setName(tr("Final score"));
   auto* running = new QLineSeries;
-  running->setName(QStringLiteral("Running mean"));
+  running->setName(tr("Running mean"));
   auto* best = new QLineSeries;
-  best->setName(AdvicePlayMeanIsExact(Variant()) ? QStringLiteral("Perfect play") : QStringLiteral("The advice's play"));
+  best->setName(AdvicePlayMeanIsExact(Variant()) ? tr("Perfect play") : tr("The advice's play"));
   const double reference = AdvicePlayMean(Variant());
   double low = reference, high = reference;
   for (std::size_t k = 0; k < f.RecentTotals.size(); ++k) {
@@ -256,12 +257,12 @@ bool StatisticsWindow::ExportTo(const QString& path, QString* error) const {
 }
 
 void StatisticsWindow::OnExport() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export as CSV"),
-                                                    QStringLiteral("pentaro statistics.csv"),
-                                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export as CSV"),
+                                                    tr("pentaro statistics.csv"),
+                                                    tr("CSV files (*.csv);;All files (*)"));
   if (path.isEmpty()) return;
   QString error;
   if (!ExportTo(path, &error))
-    QMessageBox::warning(this, QStringLiteral("Export as CSV"),
-                         QStringLiteral("The statistics could not be written to %1 (%2).").arg(path, error));
+    QMessageBox::warning(this, tr("Export as CSV"),
+                         tr("The statistics could not be written to %1 (%2).").arg(path, error));
 }

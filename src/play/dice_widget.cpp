@@ -84,10 +84,10 @@ void DiceWidget::setClickable(bool clickable) {
 bool DiceWidget::held() const { return m_background == PureGreen; }
 
 QString DiceWidget::spokenName() const {
-  static const std::array<const char*, 7> faces{"not rolled", "one", "two", "three", "four", "five", "six"};
-  QString name = QStringLiteral("Die %1: %2").arg(m_number).arg(QLatin1String(faces[m_face]));
-  if (held()) name += QStringLiteral(", held");
-  return name;
+  static const std::array<const char*, 7> faces{QT_TR_NOOP("not rolled"), QT_TR_NOOP("one"), QT_TR_NOOP("two"),
+                                                QT_TR_NOOP("three"),      QT_TR_NOOP("four"), QT_TR_NOOP("five"),
+                                                QT_TR_NOOP("six")};
+  return (held() ? tr("Die %1: %2, held") : tr("Die %1: %2")).arg(m_number).arg(tr(faces[m_face]));
 }
 
 // Only a change worth hearing is sent: not the random faces of a roll in
@@ -96,8 +96,9 @@ void DiceWidget::TellScreenReader() {
   const bool animating = m_background != PureGreen && m_background != 0;
   const QString name = spokenName();
   if (animating || name == m_spokenName) return;
-  const bool heldChanged = m_spokenName.endsWith(QLatin1String(", held")) != held();
+  const bool heldChanged = m_spokenHeld != held();
   m_spokenName = name;
+  m_spokenHeld = held();
   QAccessibleEvent nameEvent(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&nameEvent);
   if (heldChanged) {

@@ -58,5 +58,6 @@ private:
   int m_number = 1;
   bool m_clickable = true;
   QString m_spokenName;
+  bool m_spokenHeld = false;  // as last told, whatever the language of the words
   void TellScreenReader();
 };

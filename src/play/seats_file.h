@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "play/seats.h"
@@ -43,5 +44,5 @@ SeatsRead LoadSeatsFile(const QString& folder);
 bool SaveSeatsFile(const QString& folder, const SeatsSetup& setup, QString* error = nullptr);
 
 inline QString DamagedSeatsMessage() {
-  return QStringLiteral("The players file could not be read - you play alone");
+  return QCoreApplication::translate("Seats", "The players file could not be read - you play alone");
 }

@@ -94,10 +94,11 @@ bool SettingsStore::KeepDamagedFile(QString* error) {
       qWarning("%s could not be read; it is kept as %s", qPrintable(m_path), qPrintable(name));
       return true;
     }
-    *error = QStringLiteral("%1 could not be kept as %2: %3").arg(m_path, name, file.errorString());
+    *error = QCoreApplication::translate("SettingsStore", "%1 could not be kept as %2: %3").arg(m_path, name, file.errorString());
     return false;
   }
-  *error = QStringLiteral("%1 could not be kept: %2 damaged copies are there already").arg(m_path).arg(MaxKeptCopies);
+  *error = QCoreApplication::translate("SettingsStore", "%1 could not be kept: %2 damaged copies are there already")
+                 .arg(m_path, QString::number(MaxKeptCopies));
   return false;
 }
 

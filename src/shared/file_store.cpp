@@ -1,5 +1,6 @@
 #include "shared/file_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,17 +17,17 @@ QString SaveTarget(const QString& path, QString* why) {
   if (entry.isSymLink()) {
     const QString target = entry.canonicalFilePath();  // empty for a dangling link or a loop
     if (target.isEmpty()) {
-      *why = QStringLiteral("%1 is a link to a file that does not exist").arg(path);
+      *why = QCoreApplication::translate("FileStore", "%1 is a link to a file that does not exist").arg(path);
       return {};
     }
     if (!QFileInfo(target).isFile()) {
-      *why = QStringLiteral("%1 is a link to %2, which is not a regular file").arg(path, target);
+      *why = QCoreApplication::translate("FileStore", "%1 is a link to %2, which is not a regular file").arg(path, target);
       return {};
     }
     return target;
   }
   if (entry.exists() && !entry.isFile()) {
-    *why = QStringLiteral("%1 is not a regular file").arg(path);
+    *why = QCoreApplication::translate("FileStore", "%1 is not a regular file").arg(path);
     return {};
   }
   return path;

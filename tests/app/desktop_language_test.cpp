@@ -7,23 +7,46 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+
+#include <QComboBox>
 
 #include "app/about_dialog.h"
 #include "app/game_language.h"
+#include "app/option_captions.h"
+#include "app/players_dialog.h"
 #include "app/tip_dialog.h"
 #include "app/welcome_window.h"
 #include "honour/hall_of_fame_dialog.h"
 #include "honour/honour_store.h"
+#include "honour/statistics_csv.h"
+#include "honour/statistics_window.h"
 #include "scripted_random.h"
 #include "sound/choose_sounds_dialog.h"
 #include "window_fixture.h"
 
 namespace {
+
+// Two finished games, one with advice, so that every figure of the window shows.
+std::vector<GameRecord> RecordedGames() {
+  std::vector<GameRecord> games(2);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    games[i].Date = QDate(2026, 12, 21);
+    games[i].Name = QStringLiteral("Tarvo");
+    games[i].Variant = GameVariant::ClassicTriple;
+    games[i].Total = static_cast<qint16>(1400 + 100 * i);
+    games[i].Advised = i == 1;
+  }
+  return games;
+}
 
 struct LanguageCase {
   const char* language;  // as the game reports it; empty for English
@@ -34,7 +57,7 @@ const std::map<QString, LanguageCase>& Cases() {
   static const std::map<QString, LanguageCase> cases{
       {"C", {"", {"&File", "&Options", "&Sound Schemes", "&Animation", "&Help"}}},
       {"de", {"de", {"&Datei", "&Optionen", "&Klangschemata", "&Animation", "&Hilfe"}}},
-      {"fi", {"fi", {"&Tiedosto", "&Asetukset", "&Ääniteemat", "A&nimaatio", "&Ohje"}}},
+      {"fi", {"fi", {"&Tiedosto", "&Asetukset", "&Äänimallit", "A&nimaatio", "&Ohje"}}},
   };
   return cases;
 }
@@ -60,7 +83,9 @@ protected:
       if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText) continue;
       const QRect room = label->contentsRect();
       const QFontMetrics metrics(label->font());
-      const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      // With a buddy the "&" marks the access key and takes no room.
+      const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                        (label->buddy() ? Qt::TextShowMnemonic : 0);
       const QRect needed = metrics.boundingRect(room, flags, label->text());
       // A line wider than the label loses letters; wrapped lines more than it holds lose words.
       if (needed.width() > room.width() || (label->wordWrap() && needed.height() > room.height()))
@@ -83,6 +108,17 @@ TEST_F(DesktopLanguage, MenuBarReadsInTheDesktopLanguage) {
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, Expected().menuBar);
+}
+
+// A label's access key moves to its field; without a buddy the "&" would be
+// shown as it is.
+TEST_F(DesktopLanguage, LabelAccessKeysReachTheirFields) {
+  PlayersDialog players({Seat{SeatKind::Person, QString()}}, &window);
+  StatisticsWindow statistics(RecordedGames(), GameVariant::ClassicTriple);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&players, &statistics})
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text().contains(QRegularExpression(QStringLiteral("&[^&]"))))
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
 }
 
 // In a translation no two entries of one menu share an access key.
@@ -120,10 +156,76 @@ TEST_F(DesktopLanguage, DialogCaptionsFit) {
   ChooseSoundsDialog editor(&window, sounds, feedback);
   HonourRollStore store;
   HallOfFameDialog hall(&window, store, GameVariant::ClassicSingle, dir.path(), feedback);
-  for (QWidget* dialog : std::initializer_list<QWidget*>{&tip, &about, &welcome, &editor, &hall}) {
+  PlayersDialog players({Seat{SeatKind::Person, QString()}, Seat{SeatKind::Perfect, QStringLiteral("Perfect")}}, &window);
+  StatisticsWindow statistics(RecordedGames(), GameVariant::ClassicTriple);
+  for (QWidget* dialog :
+       std::initializer_list<QWidget*>{&tip, &about, &welcome, &editor, &hall, &players, &statistics}) {
     dialog->show();
     EXPECT_EQ(CutTexts(dialog), QStringList()) << dialog->objectName().toStdString();
     dialog->hide();
+  }
+}
+
+// The statistics window speaks the player's language, while the exported
+// file keeps the English words it reads back in every language.
+TEST_F(DesktopLanguage, StatisticsWindowTranslatedAndItsExportEnglish) {
+  const std::map<QString, std::pair<QString, QString>> titleAndAdvised{
+      {"", {"Statistics", "Advised"}}, {"de", {"Statistik", "Mit Ratschlägen"}}, {"fi", {"Tilastot", "Neuvoilla"}}};
+  const auto& [title, advised] = titleAndAdvised.at(translation.Language());
+  StatisticsWindow statistics(RecordedGames(), GameVariant::ClassicTriple);
+  EXPECT_EQ(statistics.windowTitle(), title);
+  auto* kinds = statistics.findChild<QComboBox*>(QStringLiteral("cboKind"));
+  ASSERT_NE(kinds, nullptr);
+  EXPECT_EQ(kinds->itemText(1), advised);
+  const QByteArray csv = WriteStatisticsCsv(RecordedGames());
+  EXPECT_TRUE(csv.contains(",Advised,")) << csv.toStdString();
+  const auto back = ReadStatisticsCsv(csv);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->size(), 2u);
+}
+
+// A screen reader hears the seats and the dice in the player's language.
+TEST_F(DesktopLanguage, PlayersDialogTranslated) {
+  const std::map<QString, std::pair<QString, QString>> titleAndSeat{
+      {"", {"Players", "Seat 1"}}, {"de", {"Spieler", "Platz 1"}}, {"fi", {"Pelaajat", "Paikka 1"}}};
+  const auto& [title, seat] = titleAndSeat.at(translation.Language());
+  PlayersDialog players({Seat{SeatKind::Person, QString()}}, &window);
+  EXPECT_EQ(players.windowTitle(), title);
+  EXPECT_EQ(players.findChild<QComboBox*>(QStringLiteral("cboSeat0"))->accessibleName(), seat);
+}
+
+// The help of the language names every menu command by the caption that
+// language's menu shows, as the English help does: a help translated from an
+// older English one, or a caption changed after it, fails here.
+TEST_F(DesktopLanguage, HelpNamesEveryMenuCaptionInItsLanguage) {
+  const QString language = translation.Language();
+  QFile file(QStringLiteral(PENTARO_DATA_DIR "/Tarvo Pentaro%1.html")
+                 .arg(language.isEmpty() ? QString() : QLatin1Char('_') + language));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  QTextDocument help;
+  help.setHtml(QString::fromUtf8(file.readAll()));
+  const QString text = help.toPlainText().simplified();
+  QStringList captions;
+  // The entries of a choice (variants, hues, speeds, schemes) are named by their group.
+  const QStringList choices{"mnuVariant", "mnuClrs", "mnuSpeed", "mnuSnds", "mnuComputerSpeed"};
+  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      const auto inChoice = [&](const QString& c) { return a->objectName().startsWith(c) && a->menu() == nullptr; };
+      if (std::any_of(choices.begin(), choices.end(), inChoice)) continue;
+      captions << a->text();
+      if (a->menu()) collect(a->menu()->actions());
+    }
+  };
+  collect(window.menuBar()->actions());
+  for (OptionCommand command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
+                                OptionCommand::TipOrder, OptionCommand::PromptBar})
+    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults, CaptionSource::OwnClick})
+      for (bool on : {false, true}) captions << OptionCaption(command, source, on);
+  ASSERT_GT(captions.size(), 30);
+  for (QString caption : captions) {
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
   }
 }
 
