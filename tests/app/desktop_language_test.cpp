@@ -116,9 +116,11 @@ TEST_F(DesktopLanguage, LabelAccessKeysReachTheirFields) {
   PlayersDialog players({Seat{SeatKind::Person, QString()}}, &window);
   StatisticsWindow statistics(RecordedGames(), GameVariant::ClassicTriple);
   for (QWidget* dialog : std::initializer_list<QWidget*>{&players, &statistics})
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-      if (label->text().contains(QRegularExpression(QStringLiteral("&[^&]"))))
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->text().contains(QRegularExpression(QStringLiteral("&[^&]")))) {
         EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+      }
+    }
 }
 
 // In a translation no two entries of one menu share an access key.
