@@ -6,6 +6,7 @@
 // Prints the medians and both ratios.
 //
 // Run: build/bin/bench_statistics [rounds]   (default 9 rounds; offscreen)
+// To profile: bench_statistics --fill <folder>, then bench_statistics --open <folder>.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -65,24 +66,34 @@ void FillRecord(const QString& folder) {
   }
 }
 
-// In the child: from the menu's click to the first tab on the screen.
+// In the child: from the menu's click to the first tab on the screen, with
+// the time of each part: the module (Qt Charts with it), the files, the window.
 int OpenOnce(const QString& folder) {
   SilentFeedback feedback;
+  // The game's window is on the screen when its menu is clicked: the fonts
+  // and the style are up already.
   QWidget parent;
+  parent.resize(400, 300);
+  parent.show();
+  parent.grab();
+  QApplication::processEvents();
   const long long start = NowNs();
   const StatisticsModule& module = LoadStatisticsModule();
   if (!module.Create) {
     std::fprintf(stderr, "no module: %s\n", qPrintable(module.Problem));
     return 1;
   }
+  const long long loaded = NowNs();
   StatisticsStore store(folder);
   store.LoadAll(feedback);
+  const long long read = NowNs();
   QDialog* window = module.Create(&store.Games(), 0, &parent);
   window->show();
   window->grab();
   QApplication::processEvents();
   const long long end = NowNs();
-  std::printf("open-ms %.3f games %zu\n", (end - start) / 1e6, store.Games().size());
+  std::printf("open-ms %.3f module-ms %.3f files-ms %.3f window-ms %.3f games %zu\n", (end - start) / 1e6,
+              (loaded - start) / 1e6, (read - loaded) / 1e6, (end - read) / 1e6, store.Games().size());
   return 0;
 }
 
@@ -104,7 +115,10 @@ std::optional<double> ChildFigure(const QString& program, const QStringList& arg
   return std::nullopt;
 }
 
-double RecordingMs(const QString& folder, double* firstMs) {
+// The end of a game's part: the game joins memory and its file goes to the
+// worker. `flushMs` is how long the last of those saves still took after the
+// last game, which the program's end waits for.
+double RecordingMs(const QString& folder, double* firstMs, double* flushMs) {
   SilentFeedback feedback;
   StatisticsStore store(folder);
   std::vector<double> ms;
@@ -117,6 +131,10 @@ double RecordingMs(const QString& folder, double* firstMs) {
     if (i == 0) *firstMs = taken;
     else ms.push_back(taken);
   }
+  QElapsedTimer timer;
+  timer.start();
+  store.Flush();
+  *flushMs = timer.nsecsElapsed() / 1e6;
   return Median(ms);
 }
 
@@ -129,6 +147,10 @@ int main(int argc, char** argv) {
     return OpenOnce(QString::fromLocal8Bit(argv[2]));
   }
   QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--fill") {  // a record to profile the opening on
+    FillRecord(QString::fromLocal8Bit(argv[2]));
+    return 0;
+  }
   const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
   const QString self = QCoreApplication::applicationFilePath();
   const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/tarvo-pentaro");
@@ -165,8 +187,8 @@ int main(int argc, char** argv) {
     if (auto s = ChildFigure(game, {}, probe, "first-frame ", true)) starts.push_back(*s);
     if (auto o = ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false)) opens.push_back(*o);
   }
-  double firstRecord = 0;
-  const double record = RecordingMs(folder, &firstRecord);
+  double firstRecord = 0, flush = 0;
+  const double record = RecordingMs(folder, &firstRecord, &flush);
 
   std::printf("%d games on record (the four variants in turn), offscreen, %d rounds taking turns\n",
               kGamesOnRecord, rounds);
@@ -179,5 +201,6 @@ int main(int argc, char** argv) {
               firstRecord);
   std::printf("  ratio: recording / 1 ms                          %8.2f x   (target <= 1; first %.2f x)\n", record,
               firstRecord);
+  std::printf("  the worker's last save, waited for at the end    %8.3f ms  (not at the end of a game)\n", flush);
   return 0;
 }

@@ -159,6 +159,7 @@ void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
                              TodayText(), m_workDir, m_feedback, r.AdviceShown);
     if (message && !personMessage) personMessage = message;
   }
+  RecordSeatsStatistics(ranked);
   m_feedback.ShowMessage(RankingText(ranked));
   const SeatResult& winner = ranked.front();
   m_game.ShowRankingMessage(QStringLiteral("%1 wins with %2").arg(winner.Name).arg(winner.Total));

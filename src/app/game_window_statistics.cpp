@@ -7,12 +7,23 @@
 #include "honour/game_record.h"
 #include "honour/statistics_loader.h"
 
-void GameWindow::RecordGameStatistics(const QString& playerName, int gameTotal, bool againstOpponents) {
-  const GameState& state = m_game.state();
-  m_statistics.Record(RecordOfSheet(m_game.sheet(), static_cast<GameVariant>(m_game.CurrentVariant()),
-                                    gameTotal, playerName, QDate::currentDate(), state.AdviceShown,
-                                    state.FudgeUsed, againstOpponents),
+void GameWindow::RecordGameStatistics(const ScoreSheet& sheet, const QString& playerName, int gameTotal,
+                                      bool advised, bool fudged, bool againstOpponents) {
+  m_statistics.Record(RecordOfSheet(sheet, static_cast<GameVariant>(m_game.CurrentVariant()), gameTotal,
+                                    playerName, QDate::currentDate(), advised, fudged, againstOpponents),
                       m_feedback);
+}
+
+void GameWindow::RecordSeatsStatistics(const std::vector<SeatResult>& ranked) {
+  // Every person's game, under the person's name; the computer's games are
+  // its own play, not a player's, and stay out of the figures.
+  for (const SeatResult& r : ranked)
+    if (!IsComputer(r.Kind)) RecordGameStatistics(r.Sheet, r.Name, r.Total, r.AdviceShown, r.FudgeUsed, true);
+}
+
+void GameWindow::FlushSaves() {
+  if (!m_statistics.Flush())
+    qWarning("The statistics of the last games could not be saved before the end.");
 }
 
 void GameWindow::OnStatisticsMenu() {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 
 #include "shared/text_decoding.h"
@@ -168,6 +169,10 @@ StatisticsFileRead ReadStatisticsFile(const QByteArray& text, std::vector<GameRe
   const char* at = body.constData();
   const char* const end = at + body.size();
   NameTable names;
+  // Room for a game a line, grown as a vector grows, so a file of games is
+  // never moved on the way.
+  const std::size_t room = into.size() + static_cast<std::size_t>(body.count('\n'));
+  if (into.capacity() < room) into.reserve(std::max(room, 2 * into.capacity()));
   int lineNumber = 0;
   auto damaged = [&] {
     into.resize(before);

@@ -14,11 +14,14 @@ QStringList DefaultFolders() {
 }
 }  // namespace
 
-QString OpenStatisticsModule(const QString& path, StatisticsWindowFactory& create) {
+QString OpenStatisticsModule(const QString& path, const ModuleFingerprint& expected,
+                             StatisticsWindowFactory& create) {
   const QFileInfo info(path);
   if (!info.exists()) return path + QStringLiteral(" is missing");
   // Regular files only: loading a pipe would hang the game.
   if (!info.isFile()) return path + QStringLiteral(" is not a file");
+  // Loading a damaged or foreign library can end the game inside the loader.
+  if (const QString wrong = CheckModuleFile(path, expected); !wrong.isEmpty()) return wrong;
   QLibrary module(path);
   create = reinterpret_cast<StatisticsWindowFactory>(module.resolve(kStatisticsModuleFactory));
   if (create) return QString();
@@ -35,8 +38,8 @@ const StatisticsModule& LoadStatisticsModule(const QStringList& folders) {
   StatisticsModule& loaded = answers[key];
   QStringList problems;
   for (const QString& folder : folders.isEmpty() ? DefaultFolders() : folders) {
-    const QString problem =
-        OpenStatisticsModule(folder + QLatin1Char('/') + QLatin1String(kStatisticsModuleFileName), loaded.Create);
+    const QString problem = OpenStatisticsModule(folder + QLatin1Char('/') + QLatin1String(kStatisticsModuleFileName),
+                                                 BuiltStatisticsModuleFingerprint(), loaded.Create);
     if (problem.isEmpty()) return loaded;
     problems << problem;
   }

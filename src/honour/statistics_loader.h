@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/module_fingerprint.h"
 #include "honour/statistics_module.h"
 
 struct StatisticsModule {
@@ -17,9 +18,14 @@ struct StatisticsModule {
 const StatisticsModule& LoadStatisticsModule(const QStringList& folders = {});
 
 // Opens the module at `path` and finds its factory; empty when it did, else
-// why not. The one place the file is opened: a check of the file before it
-// is loaded belongs here.
-QString OpenStatisticsModule(const QString& path, StatisticsWindowFactory& create);
+// why not. The one place the file is opened: only a file of the size and
+// SHA-256 of `expected` is handed to the loader, so a module cut short or of
+// another build gives a reason, never a crash.
+QString OpenStatisticsModule(const QString& path, const ModuleFingerprint& expected,
+                             StatisticsWindowFactory& create);
+
+// The statistics module this build made, recorded when it was linked.
+ModuleFingerprint BuiltStatisticsModuleFingerprint();
 
 // The message of the menu item when there is no module.
 QString StatisticsModuleMissingMessage(const QString& problem);

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <thread>
 
 #include "shared/file_store.h"
 #include "honour/statistics_file.h"
@@ -69,41 +72,83 @@ bool StatisticsStore::SetAside(int number, int badLine, Feedback& feedback) {
   return !keptAs.isEmpty();
 }
 
-bool StatisticsStore::ReadFile(int number, std::vector<GameRecord>& into, QByteArray* text,
+// One file as read, before the game decides what to do with it: reading and
+// parsing touch nothing shared, so files are read side by side.
+struct StatisticsStore::FileRead {
+  DataFileRead Data;
+  StatisticsFileRead Result;
+  std::vector<GameRecord> Games;
+};
+
+StatisticsStore::FileRead StatisticsStore::ParseFile(int number) const {
+  FileRead file;
+  file.Data = ReadDataFile(PathOf(number), MaxStatisticsFileBytes);
+  if (file.Data.status != ReadStatus::Ok) return file;
+  if (file.Data.truncated) {
+    file.Result.Damaged = true;
+    file.Result.DamagedLine = 1 + static_cast<int>(file.Data.bytes.count('\n'));
+  } else {
+    file.Result = ReadStatisticsFile(file.Data.bytes, file.Games);
+  }
+  return file;
+}
+
+bool StatisticsStore::TakeFile(int number, FileRead& file, std::vector<GameRecord>& into, QByteArray* text,
                                Feedback& feedback) {
-  const DataFileRead read = ReadDataFile(PathOf(number), MaxStatisticsFileBytes);
-  if (read.status == ReadStatus::Missing) {
+  if (file.Data.status == ReadStatus::Missing) {
     if (text) *text = StatisticsFileStart();
     return true;
   }
-  if (read.status != ReadStatus::Ok) return false;  // a folder or a locked file: left alone
-  StatisticsFileRead result;
-  if (read.truncated) {
-    result.Damaged = true;
-    result.DamagedLine = 1 + static_cast<int>(read.bytes.count('\n'));
-  } else {
-    result = ReadStatisticsFile(read.bytes, into);
-  }
-  if (result.Damaged) {
-    const bool gone = SetAside(number, result.DamagedLine, feedback);
+  if (file.Data.status != ReadStatus::Ok) return false;  // a folder or a locked file: left alone
+  if (file.Result.Damaged) {
+    const bool gone = SetAside(number, file.Result.DamagedLine, feedback);
     if (text) *text = StatisticsFileStart();
     return gone;
   }
-  if (text) *text = read.bytes.isEmpty() ? StatisticsFileStart() : read.bytes;
+  into.insert(into.end(), std::make_move_iterator(file.Games.begin()), std::make_move_iterator(file.Games.end()));
+  if (text) *text = file.Data.bytes.isEmpty() ? StatisticsFileStart() : file.Data.bytes;
   return true;
+}
+
+bool StatisticsStore::ReadFile(int number, std::vector<GameRecord>& into, QByteArray* text,
+                               Feedback& feedback) {
+  FileRead file = ParseFile(number);
+  return TakeFile(number, file, into, text, feedback);
+}
+
+std::vector<StatisticsStore::FileRead> StatisticsStore::ParseFiles(const QList<int>& numbers) const {
+  std::vector<FileRead> files(static_cast<std::size_t>(numbers.size()));
+  // A few files each for up to eight threads; a small record reads on this one.
+  const int threads = std::clamp(static_cast<int>(numbers.size()) / 4, 1,
+                                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < numbers.size(); i = next++) files[static_cast<std::size_t>(i)] = ParseFile(numbers[i]);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  return files;
 }
 
 void StatisticsStore::LoadAll(Feedback& feedback) {
   if (m_loaded) return;
   m_loaded = true;
-  const QList<int> numbers = FileNumbers();
-  for (int number : numbers) {
-    // The newest file's games are in memory already when it was opened to record.
-    if (m_newestOpen && number == m_newestNumber) continue;
-    const bool newest = !m_newestOpen && number == numbers.back();
+  QList<int> numbers = FileNumbers();
+  // The newest file's games are in memory already when it was opened to record.
+  if (m_newestOpen) numbers.removeOne(m_newestNumber);
+  std::vector<FileRead> files = ParseFiles(numbers);
+  std::size_t games = m_pending.size();
+  for (const FileRead& file : files) games += file.Games.size();
+  m_games.reserve(games);
+  for (int i = 0; i < numbers.size(); ++i) {
+    const int number = numbers[i];
+    const bool newest = !m_newestOpen && i + 1 == numbers.size();
     QByteArray text;
     const std::size_t before = m_games.size();
-    const bool usable = ReadFile(number, m_games, newest ? &text : nullptr, feedback);
+    const bool usable = TakeFile(number, files[static_cast<std::size_t>(i)], m_games, newest ? &text : nullptr, feedback);
+    files[static_cast<std::size_t>(i)] = {};
     if (newest) {
       m_newestOpen = true;
       m_newestNumber = usable ? number : number + 1;
@@ -132,25 +177,37 @@ void StatisticsStore::OpenNewestFile(Feedback& feedback) {
   m_pending.insert(m_pending.begin(), games.begin(), games.end());
 }
 
+StatisticsStore::~StatisticsStore() = default;
+
 bool StatisticsStore::Record(const GameRecord& game, Feedback& feedback) {
   OpenNewestFile(feedback);
-  if (m_newestGames >= GamesPerStatisticsFile && !m_unsaved) {
-    ++m_newestNumber;
-    m_newestText = StatisticsFileStart();
-    m_newestGames = 0;
+  if (m_newestGames >= GamesPerStatisticsFile) {
+    // A full file is never written again, so it must be on the disk before
+    // the next one starts. Its last save finished long ago in play (a game
+    // takes minutes); only games recorded in a burst wait here.
+    Flush();
+    if (!m_unsaved) {
+      ++m_newestNumber;
+      m_newestText = StatisticsFileStart();
+      m_newestGames = 0;
+    }
   }
   m_newestText += StatisticsLine(game);
   ++m_newestGames;
   (m_loaded ? m_games : m_pending).push_back(game);
-  QString error;
-  if (ReplaceFileWhole(PathOf(m_newestNumber), m_newestText, &error)) {
-    m_unsaved = false;
-    return true;
-  }
-  m_unsaved = true;
-  if (!m_saveFailureTold) {
-    m_saveFailureTold = true;
-    feedback.ShowMessage(StatisticsSaveFailedMessage(error));
-  }
-  return false;
+  m_writer.Write(PathOf(m_newestNumber), m_newestText,
+                 [this, &feedback](bool saved, const QString& error) { Saved(saved, error, feedback); });
+  return !m_unsaved;
+}
+
+bool StatisticsStore::Flush() {
+  m_writer.Flush();
+  return !m_unsaved;
+}
+
+void StatisticsStore::Saved(bool saved, const QString& error, Feedback& feedback) {
+  m_unsaved = !saved;
+  if (saved || m_saveFailureTold) return;
+  m_saveFailureTold = true;
+  feedback.ShowMessage(StatisticsSaveFailedMessage(error));
 }
