@@ -66,6 +66,15 @@ void FillRecord(const QString& folder) {
   }
 }
 
+// Sees the window's first paint: its first frame is then on the screen.
+struct FirstPaint : QObject {
+  bool seen = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen = true;
+    return false;
+  }
+};
+
 // In the child: from the menu's click to the first tab on the screen, with
 // the time of each part: the module (Qt Charts with it), the files, the window.
 int OpenOnce(const QString& folder) {
@@ -78,27 +87,36 @@ int OpenOnce(const QString& folder) {
   parent.grab();
   QApplication::processEvents();
   const long long start = NowNs();
-  const StatisticsModule& module = LoadStatisticsModule();
+  // As the game does it: the files are read while the module's file is checked.
+  StatisticsStore store(folder);
+  long long read = 0;
+  const StatisticsModule& module = LoadStatisticsModule({}, [&] {
+    store.LoadAll(feedback);
+    read = NowNs();
+  });
   if (!module.Create) {
     std::fprintf(stderr, "no module: %s\n", qPrintable(module.Problem));
     return 1;
   }
   const long long loaded = NowNs();
-  StatisticsStore store(folder);
-  store.LoadAll(feedback);
-  const long long read = NowNs();
   QDialog* window = module.Create(&store.Games(), 0, &parent);
+  const long long made = NowNs();
+  FirstPaint painted;
+  window->installEventFilter(&painted);
   window->show();
-  window->grab();
-  QApplication::processEvents();
+  while (!painted.seen) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const long long end = NowNs();
-  std::printf("open-ms %.3f module-ms %.3f files-ms %.3f window-ms %.3f games %zu\n", (end - start) / 1e6,
-              (loaded - start) / 1e6, (read - loaded) / 1e6, (end - read) / 1e6, store.Games().size());
+  std::printf("open-ms %.3f files-ms %.3f module-ms %.3f build-ms %.3f paint-ms %.3f games %zu\n",
+              (end - start) / 1e6, (read - start) / 1e6, (loaded - read) / 1e6, (made - loaded) / 1e6,
+              (end - made) / 1e6, store.Games().size());
   return 0;
 }
 
+// The figure after `tag` in the child's output; `parts`, when given, gets
+// the four figures of the opening's parts from the same line.
 std::optional<double> ChildFigure(const QString& program, const QStringList& args, const QProcessEnvironment& env,
-                                  const QByteArray& tag, bool fromStderr, long long* started = nullptr) {
+                                  const QByteArray& tag, bool fromStderr, long long* started = nullptr,
+                                  std::vector<double>* parts = nullptr) {
   QProcess process;
   process.setProcessEnvironment(env);
   const long long t0 = NowNs();
@@ -108,7 +126,9 @@ std::optional<double> ChildFigure(const QString& program, const QStringList& arg
   const QByteArray out = fromStderr ? process.readAllStandardError() : process.readAllStandardOutput();
   for (const QByteArray& line : out.split('\n'))
     if (line.startsWith(tag)) {
-      const QByteArray value = line.mid(tag.size()).split(' ').first();
+      const QList<QByteArray> words = line.mid(tag.size()).split(' ');
+      const QByteArray value = words.first();
+      for (int k = 0; parts && k < 4 && 2 + 2 * k < words.size(); ++k) parts[k].push_back(words[2 + 2 * k].toDouble());
       if (fromStderr) return (value.toLongLong() - t0) / 1e6;  // a moment on the shared clock
       return value.toDouble();
     }
@@ -181,11 +201,13 @@ int main(int argc, char** argv) {
   probe.insert(QLatin1String(kProbe), QStringLiteral("1"));
 
   std::vector<double> starts, opens;
+  std::vector<double> parts[4];  // files, module, window built, first paint
   ChildFigure(game, {}, probe, "first-frame ", true);  // caches warmed
   ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false);
   for (int round = 0; round < rounds; ++round) {
     if (auto s = ChildFigure(game, {}, probe, "first-frame ", true)) starts.push_back(*s);
-    if (auto o = ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false)) opens.push_back(*o);
+    if (auto o = ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false, nullptr, parts))
+      opens.push_back(*o);
   }
   double firstRecord = 0, flush = 0;
   const double record = RecordingMs(folder, &firstRecord, &flush);
@@ -195,6 +217,8 @@ int main(int argc, char** argv) {
   std::printf("  game, warm start (exec -> first frame), median   %8.2f ms\n", Median(starts));
   std::printf("  opening the statistics window, median            %8.2f ms  (module, files, figures, first tab)\n",
               Median(opens));
+  std::printf("    its parts: files %.2f, then the module (Qt Charts) %.2f, window built %.2f, first paint %.2f ms\n",
+              Median(parts[0]), Median(parts[1]), Median(parts[2]), Median(parts[3]));
   std::printf("  ratio: window opening / warm start               %8.2f x   (target <= 1)\n",
               Median(opens) / Median(starts));
   std::printf("  recording one game, median of 200                %8.3f ms  (the run's first: %.3f ms)\n", record,

@@ -28,12 +28,13 @@ void GameWindow::FlushSaves() {
 
 void GameWindow::OnStatisticsMenu() {
   m_feedback.PlaySoundEvent(SoundEvent::SndClickOnMenu);
-  const StatisticsModule& module = LoadStatisticsModule(m_statisticsModuleFolders);
+  // The record is read while the module's file is checked.
+  const StatisticsModule& module =
+      LoadStatisticsModule(m_statisticsModuleFolders, [this] { m_statistics.LoadAll(m_feedback); });
   if (!module.Create) {
     m_feedback.ShowMessage(StatisticsModuleMissingMessage(module.Problem));
     return;
   }
-  m_statistics.LoadAll(m_feedback);
   QDialog* window = module.Create(&m_statistics.Games(), m_game.CurrentVariant(), this);
   if (!window) return;
   // The window reads the games in place: no game may end while it is open.

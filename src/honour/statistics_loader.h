@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "shared/module_fingerprint.h"
 #include "honour/statistics_module.h"
 
@@ -15,7 +17,10 @@ struct StatisticsModule {
 
 // Looks in the program's folder, then in the library folder the module is
 // installed to; `folders`, when given, are the only places looked in.
-const StatisticsModule& LoadStatisticsModule(const QStringList& folders = {});
+// `alongside`, when given, runs on this thread while the module's file is
+// checked on another (see OpenStatisticsModule), before it is loaded.
+const StatisticsModule& LoadStatisticsModule(const QStringList& folders = {},
+                                             const std::function<void()>& alongside = {});
 
 // Opens the module at `path` and finds its factory; empty when it did, else
 // why not. The one place the file is opened: only a file of the size and
@@ -23,6 +28,9 @@ const StatisticsModule& LoadStatisticsModule(const QStringList& folders = {});
 // another build gives a reason, never a crash.
 QString OpenStatisticsModule(const QString& path, const ModuleFingerprint& expected,
                              StatisticsWindowFactory& create);
+
+// The check alone, safe on any thread: empty when the file may be loaded.
+QString CheckStatisticsModule(const QString& path, const ModuleFingerprint& expected);
 
 // The statistics module this build made, recorded when it was linked.
 ModuleFingerprint BuiltStatisticsModuleFingerprint();
