@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -82,6 +83,7 @@ int OpenOnce(const QString& folder) {
   // The game's window is on the screen when its menu is clicked: the fonts
   // and the style are up already.
   QWidget parent;
+  QLabel text(QStringLiteral("Tarvo Pentaro: Roll 'em, Scores, New Game"), &parent);
   parent.resize(400, 300);
   parent.show();
   parent.grab();

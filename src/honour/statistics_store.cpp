@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -116,21 +117,21 @@ bool StatisticsStore::ReadFile(int number, std::vector<GameRecord>& into, QByteA
   return TakeFile(number, file, into, text, feedback);
 }
 
-std::vector<StatisticsStore::FileRead> StatisticsStore::ParseFiles(const QList<int>& numbers) const {
-  std::vector<FileRead> files(static_cast<std::size_t>(numbers.size()));
-  // A few files each for up to eight threads; a small record reads on this one.
-  const int threads = std::clamp(static_cast<int>(numbers.size()) / 4, 1,
-                                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
+namespace {
+// Runs work(i) for every i below `count`, a few at a time each on up to eight
+// threads; a small count runs on this thread alone.
+void ForEachSideBySide(int count, const std::function<void(int)>& work) {
+  const int threads = std::clamp(count / 4, 1, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
   std::atomic<int> next{0};
-  auto work = [&] {
-    for (int i = next++; i < numbers.size(); i = next++) files[static_cast<std::size_t>(i)] = ParseFile(numbers[i]);
+  auto worker = [&] {
+    for (int i = next++; i < count; i = next++) work(i);
   };
   std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(worker);
+  worker();
   for (std::thread& helper : helpers) helper.join();
-  return files;
 }
+}  // namespace
 
 void StatisticsStore::LoadAll(Feedback& feedback) {
   if (m_loaded) return;
@@ -138,24 +139,54 @@ void StatisticsStore::LoadAll(Feedback& feedback) {
   QList<int> numbers = FileNumbers();
   // The newest file's games are in memory already when it was opened to record.
   if (m_newestOpen) numbers.removeOne(m_newestNumber);
-  std::vector<FileRead> files = ParseFiles(numbers);
-  std::size_t games = m_pending.size();
-  for (const FileRead& file : files) games += file.Games.size();
-  m_games.reserve(games);
-  for (int i = 0; i < numbers.size(); ++i) {
-    const int number = numbers[i];
-    const bool newest = !m_newestOpen && i + 1 == numbers.size();
+  const int count = static_cast<int>(numbers.size());
+  // Every file is read, then every game is parsed straight into its place
+  // in the one list, side by side: no game is copied or moved on the way.
+  std::vector<FileRead> files(static_cast<std::size_t>(count));
+  std::vector<int> rooms(files.size(), 0);
+  ForEachSideBySide(count, [&](int i) {
+    FileRead& file = files[static_cast<std::size_t>(i)];
+    file.Data = ReadDataFile(PathOf(numbers[i]), MaxStatisticsFileBytes);
+    if (file.Data.status != ReadStatus::Ok) return;
+    if (file.Data.truncated) {
+      file.Result.Damaged = true;
+      file.Result.DamagedLine = 1 + static_cast<int>(file.Data.bytes.count('\n'));
+    } else {
+      rooms[static_cast<std::size_t>(i)] = GameLinesIn(file.Data.bytes);
+    }
+  });
+  std::vector<std::size_t> offsets(files.size() + 1, 0);
+  for (std::size_t i = 0; i < files.size(); ++i) offsets[i + 1] = offsets[i] + static_cast<std::size_t>(rooms[i]);
+  m_games.resize(offsets.back());
+  ForEachSideBySide(count, [&](int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const FileRead& file = files[k];
+    if (file.Data.status == ReadStatus::Ok && !file.Data.truncated)
+      files[k].Result = ReadStatisticsFileInto(file.Data.bytes, m_games.data() + offsets[k], rooms[k]);
+  });
+  // In order now, on this thread: damaged files set aside with a message,
+  // their places closed up.
+  std::size_t kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const bool newest = !m_newestOpen && i + 1 == count;
     QByteArray text;
-    const std::size_t before = m_games.size();
-    const bool usable = TakeFile(number, files[static_cast<std::size_t>(i)], m_games, newest ? &text : nullptr, feedback);
-    files[static_cast<std::size_t>(i)] = {};
+    std::vector<GameRecord> none;
+    const bool usable = TakeFile(numbers[i], files[k], none, newest ? &text : nullptr, feedback);
+    const std::size_t games = usable && !files[k].Result.Damaged ? static_cast<std::size_t>(files[k].Result.Games) : 0;
+    if (kept != offsets[k])
+      std::move(m_games.begin() + static_cast<std::ptrdiff_t>(offsets[k]),
+                m_games.begin() + static_cast<std::ptrdiff_t>(offsets[k] + games), m_games.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += games;
+    files[k] = {};
     if (newest) {
       m_newestOpen = true;
-      m_newestNumber = usable ? number : number + 1;
+      m_newestNumber = usable ? numbers[i] : numbers[i] + 1;
       m_newestText = usable ? text : StatisticsFileStart();
-      m_newestGames = usable ? static_cast<int>(m_games.size() - before) : 0;
+      m_newestGames = usable ? static_cast<int>(games) : 0;
     }
   }
+  m_games.resize(kept);
   // Games recorded before the load were kept apart; they are the newest.
   m_games.insert(m_games.end(), m_pending.begin(), m_pending.end());
   m_pending.clear();

@@ -67,8 +67,6 @@ private:
   struct FileRead;
   // Reads and parses one file; safe on any thread.
   FileRead ParseFile(int number) const;
-  // The files in parallel, in the order given.
-  std::vector<FileRead> ParseFiles(const QList<int>& numbers) const;
   // Takes a parsed file's games into `into`, or sets a damaged file aside;
   // true when its games were taken (a missing file holds none).
   bool TakeFile(int number, FileRead& file, std::vector<GameRecord>& into, QByteArray* text, Feedback& feedback);

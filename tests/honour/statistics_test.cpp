@@ -296,6 +296,35 @@ TEST_F(StatisticsStoreTest, ADamagedFileIsKeptAsideAndStatisticsStartAfresh) {
   }
 }
 
+// A damaged file between good ones: only its games leave, the others' come
+// back whole and in order, blank lines and files of no games among them.
+TEST_F(StatisticsStoreTest, ADamagedFileAmongOthersTakesOnlyItsOwnGames) {
+  std::vector<GameRecord> expected;
+  auto file = [&](int number, int first, int games, const QByteArray& extra) {
+    std::vector<GameRecord> these;
+    for (int i = 0; i < games; ++i)
+      these.push_back(Filled(static_cast<GameVariant>((first + i) % VariantCount), QStringLiteral("F%1").arg(number), first + i));
+    WriteRaw(Path(number), WriteStatisticsFile(these) + extra);
+    return these;
+  };
+  for (const GameRecord& g : file(1, 0, 3, "\n\r\n")) expected.push_back(g);
+  file(2, 10, 4, "rubbish\n");
+  file(3, 20, 0, "");
+  for (const GameRecord& g : file(4, 30, 2, "")) expected.push_back(g);
+  file(5, 40, 5, "");
+  WriteRaw(Path(5), ReadAll(Path(5)).replace("Tarvo", "Other"));  // its header is wrong
+  for (const GameRecord& g : file(6, 50, 3, "\n")) expected.push_back(g);
+  // Enough files to be read on several threads.
+  for (int number = 7; number <= 24; ++number)
+    for (const GameRecord& g : file(number, 10 * number, number % 3, "")) expected.push_back(g);
+  StatisticsStore store(m_dir.path());
+  store.LoadAll(m_feedback);
+  EXPECT_EQ(store.Games(), expected);
+  ASSERT_EQ(m_feedback.messages.size(), 2);
+  EXPECT_TRUE(m_feedback.messages[0].startsWith(QStringLiteral("pentarostats.2.txt is damaged (line 6)")));
+  EXPECT_TRUE(m_feedback.messages[1].startsWith(QStringLiteral("pentarostats.5.txt is damaged (line 1)")));
+}
+
 // A file far larger than the game ever writes is damaged too, and kept whole.
 TEST_F(StatisticsStoreTest, AnOverLargeFileIsKeptAside) {
   QByteArray huge = StatisticsFileStart();
