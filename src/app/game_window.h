@@ -98,6 +98,9 @@ public:
   // Waits for the saves still on their way; the program's end does this
   // before the process goes.
   void FlushSaves();
+  // Once the first frame is shown: what the end of the first game would
+  // otherwise read (the newest statistics file).
+  void AfterFirstFrame();
 
 Q_SIGNALS:
   // The program ends now: an exit without delay, or the end of the delay.

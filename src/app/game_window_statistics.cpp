@@ -21,6 +21,8 @@ void GameWindow::RecordSeatsStatistics(const std::vector<SeatResult>& ranked) {
     if (!IsComputer(r.Kind)) RecordGameStatistics(r.Sheet, r.Name, r.Total, r.AdviceShown, r.FudgeUsed, true);
 }
 
+void GameWindow::AfterFirstFrame() { m_statistics.OpenNewestFile(m_feedback); }
+
 void GameWindow::FlushSaves() {
   if (!m_statistics.Flush())
     qWarning("The statistics of the last games could not be saved before the end.");

@@ -56,6 +56,10 @@ public:
   // Waits until the last save is done and tells its answer; true when every
   // recorded game is on the disk.
   bool Flush();
+  // Reads the newest file, which recording adds to, if that was not done
+  // yet: the game does it once its first frame is shown, so the end of the
+  // first game need not. A damaged file is set aside with a message.
+  void OpenNewestFile(Feedback& feedback);
   // Set while recorded games are in memory only, as their save failed.
   bool HasUnsavedGames() const { return m_unsaved; }
 
@@ -75,8 +79,6 @@ private:
   bool ReadFile(int number, std::vector<GameRecord>& into, QByteArray* text, Feedback& feedback);
   // Renames a damaged file; true when it is out of the way.
   bool SetAside(int number, int badLine, Feedback& feedback);
-  // Finds the newest file and takes its text, so games can be added to it.
-  void OpenNewestFile(Feedback& feedback);
   // The answer of a save, on this thread.
   void Saved(bool saved, const QString& error, Feedback& feedback);
 
