@@ -6,10 +6,12 @@
 // Prints the medians and both ratios.
 //
 // Run: build/bin/bench_statistics [rounds]   (default 9 rounds; offscreen)
+// To profile: bench_statistics --fill <folder>, then bench_statistics --open <folder>.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -65,29 +67,58 @@ void FillRecord(const QString& folder) {
   }
 }
 
-// In the child: from the menu's click to the first tab on the screen.
+// Sees the window's first paint: its first frame is then on the screen.
+struct FirstPaint : QObject {
+  bool seen = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen = true;
+    return false;
+  }
+};
+
+// In the child: from the menu's click to the first tab on the screen, with
+// the time of each part: the module (Qt Charts with it), the files, the window.
 int OpenOnce(const QString& folder) {
   SilentFeedback feedback;
+  // The game's window is on the screen when its menu is clicked: the fonts
+  // and the style are up already.
   QWidget parent;
+  QLabel text(QStringLiteral("Tarvo Pentaro: Roll 'em, Scores, New Game"), &parent);
+  parent.resize(400, 300);
+  parent.show();
+  parent.grab();
+  QApplication::processEvents();
   const long long start = NowNs();
-  const StatisticsModule& module = LoadStatisticsModule();
+  // As the game does it: the files are read while the module's file is checked.
+  StatisticsStore store(folder);
+  long long read = 0;
+  const StatisticsModule& module = LoadStatisticsModule({}, [&] {
+    store.LoadAll(feedback);
+    read = NowNs();
+  });
   if (!module.Create) {
     std::fprintf(stderr, "no module: %s\n", qPrintable(module.Problem));
     return 1;
   }
-  StatisticsStore store(folder);
-  store.LoadAll(feedback);
+  const long long loaded = NowNs();
   QDialog* window = module.Create(&store.Games(), 0, &parent);
+  const long long made = NowNs();
+  FirstPaint painted;
+  window->installEventFilter(&painted);
   window->show();
-  window->grab();
-  QApplication::processEvents();
+  while (!painted.seen) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const long long end = NowNs();
-  std::printf("open-ms %.3f games %zu\n", (end - start) / 1e6, store.Games().size());
+  std::printf("open-ms %.3f files-ms %.3f module-ms %.3f build-ms %.3f paint-ms %.3f games %zu\n",
+              (end - start) / 1e6, (read - start) / 1e6, (loaded - read) / 1e6, (made - loaded) / 1e6,
+              (end - made) / 1e6, store.Games().size());
   return 0;
 }
 
+// The figure after `tag` in the child's output; `parts`, when given, gets
+// the four figures of the opening's parts from the same line.
 std::optional<double> ChildFigure(const QString& program, const QStringList& args, const QProcessEnvironment& env,
-                                  const QByteArray& tag, bool fromStderr, long long* started = nullptr) {
+                                  const QByteArray& tag, bool fromStderr, long long* started = nullptr,
+                                  std::vector<double>* parts = nullptr) {
   QProcess process;
   process.setProcessEnvironment(env);
   const long long t0 = NowNs();
@@ -97,16 +128,23 @@ std::optional<double> ChildFigure(const QString& program, const QStringList& arg
   const QByteArray out = fromStderr ? process.readAllStandardError() : process.readAllStandardOutput();
   for (const QByteArray& line : out.split('\n'))
     if (line.startsWith(tag)) {
-      const QByteArray value = line.mid(tag.size()).split(' ').first();
+      const QList<QByteArray> words = line.mid(tag.size()).split(' ');
+      const QByteArray value = words.first();
+      for (int k = 0; parts && k < 4 && 2 + 2 * k < words.size(); ++k) parts[k].push_back(words[2 + 2 * k].toDouble());
       if (fromStderr) return (value.toLongLong() - t0) / 1e6;  // a moment on the shared clock
       return value.toDouble();
     }
   return std::nullopt;
 }
 
-double RecordingMs(const QString& folder, double* firstMs) {
+// The end of a game's part: the game joins memory and its file goes to the
+// worker. `flushMs` is how long the last of those saves still took after the
+// last game, which the program's end waits for.
+double RecordingMs(const QString& folder, double* firstMs, double* flushMs) {
   SilentFeedback feedback;
   StatisticsStore store(folder);
+  // As the game does once its first frame is shown.
+  store.OpenNewestFile(feedback);
   std::vector<double> ms;
   for (int i = 0; i < 201; ++i) {
     const GameRecord game = MadeUpGame(kGamesOnRecord + i);
@@ -117,6 +155,10 @@ double RecordingMs(const QString& folder, double* firstMs) {
     if (i == 0) *firstMs = taken;
     else ms.push_back(taken);
   }
+  QElapsedTimer timer;
+  timer.start();
+  store.Flush();
+  *flushMs = timer.nsecsElapsed() / 1e6;
   return Median(ms);
 }
 
@@ -129,6 +171,10 @@ int main(int argc, char** argv) {
     return OpenOnce(QString::fromLocal8Bit(argv[2]));
   }
   QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--fill") {  // a record to profile the opening on
+    FillRecord(QString::fromLocal8Bit(argv[2]));
+    return 0;
+  }
   const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
   const QString self = QCoreApplication::applicationFilePath();
   const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/tarvo-pentaro");
@@ -159,25 +205,30 @@ int main(int argc, char** argv) {
   probe.insert(QLatin1String(kProbe), QStringLiteral("1"));
 
   std::vector<double> starts, opens;
+  std::vector<double> parts[4];  // files, module, window built, first paint
   ChildFigure(game, {}, probe, "first-frame ", true);  // caches warmed
   ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false);
   for (int round = 0; round < rounds; ++round) {
     if (auto s = ChildFigure(game, {}, probe, "first-frame ", true)) starts.push_back(*s);
-    if (auto o = ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false)) opens.push_back(*o);
+    if (auto o = ChildFigure(self, {QStringLiteral("--open"), folder}, env, "open-ms ", false, nullptr, parts))
+      opens.push_back(*o);
   }
-  double firstRecord = 0;
-  const double record = RecordingMs(folder, &firstRecord);
+  double firstRecord = 0, flush = 0;
+  const double record = RecordingMs(folder, &firstRecord, &flush);
 
   std::printf("%d games on record (the four variants in turn), offscreen, %d rounds taking turns\n",
               kGamesOnRecord, rounds);
   std::printf("  game, warm start (exec -> first frame), median   %8.2f ms\n", Median(starts));
   std::printf("  opening the statistics window, median            %8.2f ms  (module, files, figures, first tab)\n",
               Median(opens));
+  std::printf("    its parts: files %.2f, then the module (Qt Charts) %.2f, window built %.2f, first paint %.2f ms\n",
+              Median(parts[0]), Median(parts[1]), Median(parts[2]), Median(parts[3]));
   std::printf("  ratio: window opening / warm start               %8.2f x   (target <= 1)\n",
               Median(opens) / Median(starts));
-  std::printf("  recording one game, median of 200                %8.3f ms  (the run's first: %.3f ms)\n", record,
+  std::printf("  recording one game, median of 200                %8.3f ms  (the run's first: %.3f ms; the newest file read after the start's first frame, as in the game)\n", record,
               firstRecord);
   std::printf("  ratio: recording / 1 ms                          %8.2f x   (target <= 1; first %.2f x)\n", record,
               firstRecord);
+  std::printf("  the worker's last save, waited for at the end    %8.3f ms  (not at the end of a game)\n", flush);
   return 0;
 }

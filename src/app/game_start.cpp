@@ -50,9 +50,11 @@ void GameStart::FirstFrameShown() {
   // From here on every window without one of its own shows the game's icon:
   // the messages, and a welcome window opened on its own.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
-  if (!m_windowPutOff) return;
-  m_windowPutOff = false;
-  BuildWindow();
+  if (m_windowPutOff) {
+    m_windowPutOff = false;
+    BuildWindow();
+  }
+  if (m_window) m_window->AfterFirstFrame();
 }
 
 void GameStart::BuildWindow() {

@@ -112,6 +112,9 @@ GameWindow::GameWindow(Feedback& feedback, DiceRandom& random, SoundSystem& soun
   m_timer1.setInterval(2000);
   m_timer1.setParent(this);
   connect(&m_timer1, &QTimer::timeout, this, &GameWindow::EndProgram);
+  // However the event loop ends, the saves still on their way finish first:
+  // main() ends the process straight after it.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &GameWindow::FlushSaves);
 
   // Read before anything is built: on a first start its message is the first
   // thing the player sees, and need not wait for the controls and menus.
@@ -551,6 +554,7 @@ void GameWindow::SaveSettings() { WriteSettingsFile(); }
 
 void GameWindow::EndProgram() {
   m_timer1.stop();
+  FlushSaves();
   Q_EMIT ProgramEnding();
   QApplication::quit();
 }
@@ -577,7 +581,8 @@ void GameWindow::RecordFinishedGame(const QString& playerName, int gameTotal) {
       m_game.state().AdviceShown);
   // Ranked or not, every finished game goes to the statistics; a game
   // against opponents is recorded where such a game ends.
-  RecordGameStatistics(playerName, gameTotal, false);
+  RecordGameStatistics(m_game.sheet(), playerName, gameTotal, m_game.state().AdviceShown,
+                       m_game.state().FudgeUsed, false);
   if (message) m_game.ShowRankingMessage(*message);
 }
 

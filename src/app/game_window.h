@@ -96,6 +96,12 @@ public:
   // unless set.
   void SetStatisticsModuleFolders(const QStringList& folders) { m_statisticsModuleFolders = folders; }
   const StatisticsStore& statistics() const { return m_statistics; }
+  // Waits for the saves still on their way; the program's end does this
+  // before the process goes.
+  void FlushSaves();
+  // Once the first frame is shown: what the end of the first game would
+  // otherwise read (the newest statistics file).
+  void AfterFirstFrame();
 
 Q_SIGNALS:
   // The program ends now: an exit without delay, or the end of the delay.
@@ -181,7 +187,10 @@ private:
   void OnScoresButton();
   void OnHighScoresMenu();
   // Statistics (game_window_statistics.cpp).
-  void RecordGameStatistics(const QString& playerName, int gameTotal, bool againstOpponents);
+  void RecordGameStatistics(const ScoreSheet& sheet, const QString& playerName, int gameTotal, bool advised,
+                            bool fudged, bool againstOpponents);
+  // A game of several seats: every person's sheet.
+  void RecordSeatsStatistics(const std::vector<SeatResult>& ranked);
   void OnStatisticsMenu();
   void OnVariantChosen(int index);
   void OnToggleAnimation();

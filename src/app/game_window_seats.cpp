@@ -227,6 +227,7 @@ void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
                              TodayText(), m_workDir, honourFeedback, r.AdviceShown);
     if (message && !message->isEmpty()) notes[r.Seat] = *message;
   }
+  RecordSeatsStatistics(ranked);
   m_game.ShowRankingMessage(WinnerLine(ranked));
   Render();
   honourFeedback.PlayBest();

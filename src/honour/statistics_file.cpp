@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 
 #include "shared/text_decoding.h"
@@ -123,6 +124,16 @@ bool ReadGame(const char* begin, const char* end, NameTable& names, GameRecord& 
   return true;
 }
 
+// How many LF the bytes hold; memchr() finds them many bytes at a time.
+std::size_t LineEnds(const char* at, const char* end) {
+  std::size_t count = 0;
+  while ((at = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(end - at))))) {
+    ++count;
+    ++at;
+  }
+  return count;
+}
+
 }  // namespace
 
 QByteArray StatisticsFileStart() { return QByteArray(kStatisticsHeader) + '\n'; }
@@ -161,16 +172,19 @@ QByteArray WriteStatisticsFile(const std::vector<GameRecord>& games) {
   return text;
 }
 
-StatisticsFileRead ReadStatisticsFile(const QByteArray& text, std::vector<GameRecord>& into) {
+namespace {
+
+// Walks the lines of a file; `slot()` gives the record each game is read
+// into, or nullptr when there is no room for it (the file is then damaged).
+template <typename Slot>
+StatisticsFileRead ReadLines(const QByteArray& text, Slot slot) {
   StatisticsFileRead read;
-  const std::size_t before = into.size();
   const QByteArray body = WithoutByteOrderMark(text);
   const char* at = body.constData();
   const char* const end = at + body.size();
   NameTable names;
   int lineNumber = 0;
   auto damaged = [&] {
-    into.resize(before);
     read.Damaged = true;
     read.DamagedLine = lineNumber;
     read.Games = 0;
@@ -184,13 +198,46 @@ StatisticsFileRead ReadStatisticsFile(const QByteArray& text, std::vector<GameRe
     if (lineNumber == 1) {
       if (QByteArrayView(at, contentEnd - at) != QByteArrayView(kStatisticsHeader)) return damaged();
     } else if (contentEnd > at) {
-      GameRecord game;
-      if (!ReadGame(at, contentEnd, names, game)) return damaged();
-      into.push_back(std::move(game));
+      GameRecord* game = slot();
+      if (!game || !ReadGame(at, contentEnd, names, *game)) return damaged();
       ++read.Games;
     }
     at = lineEnd + 1;
   }
   // An empty file holds no games and nothing to keep.
   return read;
+}
+
+}  // namespace
+
+StatisticsFileRead ReadStatisticsFile(const QByteArray& text, std::vector<GameRecord>& into) {
+  const std::size_t before = into.size();
+  // Room for a game a line, grown as a vector grows, so a file of games is
+  // never moved on the way.
+  const std::size_t room = into.size() + LineEnds(text.constData(), text.constData() + text.size());
+  if (into.capacity() < room) into.reserve(std::max(room, 2 * into.capacity()));
+  const StatisticsFileRead read = ReadLines(text, [&] { return &into.emplace_back(); });
+  if (read.Damaged) into.resize(before);
+  return read;
+}
+
+int GameLinesIn(const QByteArray& text) {
+  const char* at = text.constData();
+  const char* const end = at + text.size();
+  int lines = 0;
+  bool header = true;
+  while (at < end) {
+    const char* lineEnd = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(end - at)));
+    if (!lineEnd) lineEnd = end;
+    const bool blank = lineEnd == at || (lineEnd == at + 1 && *at == '\r');
+    if (!header && !blank) ++lines;
+    header = false;
+    at = lineEnd + 1;
+  }
+  return lines;
+}
+
+StatisticsFileRead ReadStatisticsFileInto(const QByteArray& text, GameRecord* slots, int room) {
+  int used = 0;
+  return ReadLines(text, [&]() -> GameRecord* { return used < room ? &slots[used++] : nullptr; });
 }

@@ -36,3 +36,11 @@ struct StatisticsFileRead {
 // The reader: appends the file's games to `into`; when the text is damaged,
 // `into` is left as it was.
 StatisticsFileRead ReadStatisticsFile(const QByteArray& text, std::vector<GameRecord>& into);
+
+// The lines after the header that are not blank: the most games the text
+// can hold, so room for them can be made before it is read.
+int GameLinesIn(const QByteArray& text);
+// The reader into records made beforehand: at most `room` games go to
+// `slots`, which must be fresh (default) records; more is damage. The
+// records of a damaged text are left half read: drop them.
+StatisticsFileRead ReadStatisticsFileInto(const QByteArray& text, GameRecord* slots, int room);

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "shared/module_fingerprint.h"
 #include "honour/statistics_module.h"
 
 struct StatisticsModule {
@@ -14,12 +17,23 @@ struct StatisticsModule {
 
 // Looks in the program's folder, then in the library folder the module is
 // installed to; `folders`, when given, are the only places looked in.
-const StatisticsModule& LoadStatisticsModule(const QStringList& folders = {});
+// `alongside`, when given, runs on this thread while the module's file is
+// checked on another (see OpenStatisticsModule), before it is loaded.
+const StatisticsModule& LoadStatisticsModule(const QStringList& folders = {},
+                                             const std::function<void()>& alongside = {});
 
 // Opens the module at `path` and finds its factory; empty when it did, else
-// why not. The one place the file is opened: a check of the file before it
-// is loaded belongs here.
-QString OpenStatisticsModule(const QString& path, StatisticsWindowFactory& create);
+// why not. The one place the file is opened: only a file of the size and
+// SHA-256 of `expected` is handed to the loader, so a module cut short or of
+// another build gives a reason, never a crash.
+QString OpenStatisticsModule(const QString& path, const ModuleFingerprint& expected,
+                             StatisticsWindowFactory& create);
+
+// The check alone, safe on any thread: empty when the file may be loaded.
+QString CheckStatisticsModule(const QString& path, const ModuleFingerprint& expected);
+
+// The statistics module this build made, recorded when it was linked.
+ModuleFingerprint BuiltStatisticsModuleFingerprint();
 
 // The message of the menu item when there is no module.
 QString StatisticsModuleMissingMessage(const QString& problem);

@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <iterator>
+#include <thread>
 
 #include "shared/file_store.h"
 #include "honour/statistics_file.h"
@@ -71,48 +75,120 @@ bool StatisticsStore::SetAside(int number, int badLine, Feedback& feedback) {
   return !keptAs.isEmpty();
 }
 
-bool StatisticsStore::ReadFile(int number, std::vector<GameRecord>& into, QByteArray* text,
+// One file as read, before the game decides what to do with it: reading and
+// parsing touch nothing shared, so files are read side by side.
+struct StatisticsStore::FileRead {
+  DataFileRead Data;
+  StatisticsFileRead Result;
+  std::vector<GameRecord> Games;
+};
+
+StatisticsStore::FileRead StatisticsStore::ParseFile(int number) const {
+  FileRead file;
+  file.Data = ReadDataFile(PathOf(number), MaxStatisticsFileBytes);
+  if (file.Data.status != ReadStatus::Ok) return file;
+  if (file.Data.truncated) {
+    file.Result.Damaged = true;
+    file.Result.DamagedLine = 1 + static_cast<int>(file.Data.bytes.count('\n'));
+  } else {
+    file.Result = ReadStatisticsFile(file.Data.bytes, file.Games);
+  }
+  return file;
+}
+
+bool StatisticsStore::TakeFile(int number, FileRead& file, std::vector<GameRecord>& into, QByteArray* text,
                                Feedback& feedback) {
-  const DataFileRead read = ReadDataFile(PathOf(number), MaxStatisticsFileBytes);
-  if (read.status == ReadStatus::Missing) {
+  if (file.Data.status == ReadStatus::Missing) {
     if (text) *text = StatisticsFileStart();
     return true;
   }
-  if (read.status != ReadStatus::Ok) return false;  // a folder or a locked file: left alone
-  StatisticsFileRead result;
-  if (read.truncated) {
-    result.Damaged = true;
-    result.DamagedLine = 1 + static_cast<int>(read.bytes.count('\n'));
-  } else {
-    result = ReadStatisticsFile(read.bytes, into);
-  }
-  if (result.Damaged) {
-    const bool gone = SetAside(number, result.DamagedLine, feedback);
+  if (file.Data.status != ReadStatus::Ok) return false;  // a folder or a locked file: left alone
+  if (file.Result.Damaged) {
+    const bool gone = SetAside(number, file.Result.DamagedLine, feedback);
     if (text) *text = StatisticsFileStart();
     return gone;
   }
-  if (text) *text = read.bytes.isEmpty() ? StatisticsFileStart() : read.bytes;
+  into.insert(into.end(), std::make_move_iterator(file.Games.begin()), std::make_move_iterator(file.Games.end()));
+  if (text) *text = file.Data.bytes.isEmpty() ? StatisticsFileStart() : file.Data.bytes;
   return true;
 }
+
+bool StatisticsStore::ReadFile(int number, std::vector<GameRecord>& into, QByteArray* text,
+                               Feedback& feedback) {
+  FileRead file = ParseFile(number);
+  return TakeFile(number, file, into, text, feedback);
+}
+
+namespace {
+// Runs work(i) for every i below `count`, a few at a time each on up to eight
+// threads; a small count runs on this thread alone.
+void ForEachSideBySide(int count, const std::function<void(int)>& work) {
+  const int threads = std::clamp(count / 4, 1, std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
+  std::atomic<int> next{0};
+  auto worker = [&] {
+    for (int i = next++; i < count; i = next++) work(i);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(worker);
+  worker();
+  for (std::thread& helper : helpers) helper.join();
+}
+}  // namespace
 
 void StatisticsStore::LoadAll(Feedback& feedback) {
   if (m_loaded) return;
   m_loaded = true;
-  const QList<int> numbers = FileNumbers();
-  for (int number : numbers) {
-    // The newest file's games are in memory already when it was opened to record.
-    if (m_newestOpen && number == m_newestNumber) continue;
-    const bool newest = !m_newestOpen && number == numbers.back();
+  QList<int> numbers = FileNumbers();
+  // The newest file's games are in memory already when it was opened to record.
+  if (m_newestOpen) numbers.removeOne(m_newestNumber);
+  const int count = static_cast<int>(numbers.size());
+  // Every file is read, then every game is parsed straight into its place
+  // in the one list, side by side: no game is copied or moved on the way.
+  std::vector<FileRead> files(static_cast<std::size_t>(count));
+  std::vector<int> rooms(files.size(), 0);
+  ForEachSideBySide(count, [&](int i) {
+    FileRead& file = files[static_cast<std::size_t>(i)];
+    file.Data = ReadDataFile(PathOf(numbers[i]), MaxStatisticsFileBytes);
+    if (file.Data.status != ReadStatus::Ok) return;
+    if (file.Data.truncated) {
+      file.Result.Damaged = true;
+      file.Result.DamagedLine = 1 + static_cast<int>(file.Data.bytes.count('\n'));
+    } else {
+      rooms[static_cast<std::size_t>(i)] = GameLinesIn(file.Data.bytes);
+    }
+  });
+  std::vector<std::size_t> offsets(files.size() + 1, 0);
+  for (std::size_t i = 0; i < files.size(); ++i) offsets[i + 1] = offsets[i] + static_cast<std::size_t>(rooms[i]);
+  m_games.resize(offsets.back());
+  ForEachSideBySide(count, [&](int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const FileRead& file = files[k];
+    if (file.Data.status == ReadStatus::Ok && !file.Data.truncated)
+      files[k].Result = ReadStatisticsFileInto(file.Data.bytes, m_games.data() + offsets[k], rooms[k]);
+  });
+  // In order now, on this thread: damaged files set aside with a message,
+  // their places closed up.
+  std::size_t kept = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const bool newest = !m_newestOpen && i + 1 == count;
     QByteArray text;
-    const std::size_t before = m_games.size();
-    const bool usable = ReadFile(number, m_games, newest ? &text : nullptr, feedback);
+    std::vector<GameRecord> none;
+    const bool usable = TakeFile(numbers[i], files[k], none, newest ? &text : nullptr, feedback);
+    const std::size_t games = usable && !files[k].Result.Damaged ? static_cast<std::size_t>(files[k].Result.Games) : 0;
+    if (kept != offsets[k])
+      std::move(m_games.begin() + static_cast<std::ptrdiff_t>(offsets[k]),
+                m_games.begin() + static_cast<std::ptrdiff_t>(offsets[k] + games), m_games.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += games;
+    files[k] = {};
     if (newest) {
       m_newestOpen = true;
-      m_newestNumber = usable ? number : number + 1;
+      m_newestNumber = usable ? numbers[i] : numbers[i] + 1;
       m_newestText = usable ? text : StatisticsFileStart();
-      m_newestGames = usable ? static_cast<int>(m_games.size() - before) : 0;
+      m_newestGames = usable ? static_cast<int>(games) : 0;
     }
   }
+  m_games.resize(kept);
   // Games recorded before the load were kept apart; they are the newest.
   m_games.insert(m_games.end(), m_pending.begin(), m_pending.end());
   m_pending.clear();
@@ -134,25 +210,37 @@ void StatisticsStore::OpenNewestFile(Feedback& feedback) {
   m_pending.insert(m_pending.begin(), games.begin(), games.end());
 }
 
+StatisticsStore::~StatisticsStore() = default;
+
 bool StatisticsStore::Record(const GameRecord& game, Feedback& feedback) {
   OpenNewestFile(feedback);
-  if (m_newestGames >= GamesPerStatisticsFile && !m_unsaved) {
-    ++m_newestNumber;
-    m_newestText = StatisticsFileStart();
-    m_newestGames = 0;
+  if (m_newestGames >= GamesPerStatisticsFile) {
+    // A full file is never written again, so it must be on the disk before
+    // the next one starts. Its last save finished long ago in play (a game
+    // takes minutes); only games recorded in a burst wait here.
+    Flush();
+    if (!m_unsaved) {
+      ++m_newestNumber;
+      m_newestText = StatisticsFileStart();
+      m_newestGames = 0;
+    }
   }
   m_newestText += StatisticsLine(game);
   ++m_newestGames;
   (m_loaded ? m_games : m_pending).push_back(game);
-  QString error;
-  if (ReplaceFileWhole(PathOf(m_newestNumber), m_newestText, &error)) {
-    m_unsaved = false;
-    return true;
-  }
-  m_unsaved = true;
-  if (!m_saveFailureTold) {
-    m_saveFailureTold = true;
-    feedback.ShowMessage(StatisticsSaveFailedMessage(error));
-  }
-  return false;
+  m_writer.Write(PathOf(m_newestNumber), m_newestText,
+                 [this, &feedback](bool saved, const QString& error) { Saved(saved, error, feedback); });
+  return !m_unsaved;
+}
+
+bool StatisticsStore::Flush() {
+  m_writer.Flush();
+  return !m_unsaved;
+}
+
+void StatisticsStore::Saved(bool saved, const QString& error, Feedback& feedback) {
+  m_unsaved = !saved;
+  if (saved || m_saveFailureTold) return;
+  m_saveFailureTold = true;
+  feedback.ShowMessage(StatisticsSaveFailedMessage(error));
 }

@@ -19,6 +19,7 @@
 
 #include <vector>
 
+#include "shared/background_writer.h"
 #include "shared/feedback.h"
 #include "honour/game_record.h"
 
@@ -34,6 +35,10 @@ int StatisticsFileNumber(const QString& fileName);
 class StatisticsStore {
 public:
   explicit StatisticsStore(QString workDir) : m_workDir(std::move(workDir)) {}
+  // Waits for a save on its way; a failure then is no longer told.
+  ~StatisticsStore();
+  StatisticsStore(const StatisticsStore&) = delete;
+  StatisticsStore& operator=(const StatisticsStore&) = delete;
 
   // Reads every file into memory, once a run; later calls do nothing.
   // Damaged files are set aside with a message.
@@ -42,9 +47,19 @@ public:
   // Every game read or recorded, oldest first; empty until LoadAll().
   const std::vector<GameRecord>& Games() const { return m_games; }
 
-  // Adds a finished game and saves the newest file. Needs only that file,
-  // never the whole record. False when the save failed.
+  // Adds a finished game and hands the newest file's save to the worker.
+  // Needs only that file, never the whole record. The save's failure is told
+  // through `feedback` (once a run) on this thread's event loop, or by
+  // Flush(); `feedback` must outlive the save. False while an earlier save
+  // is known to have failed.
   bool Record(const GameRecord& game, Feedback& feedback);
+  // Waits until the last save is done and tells its answer; true when every
+  // recorded game is on the disk.
+  bool Flush();
+  // Reads the newest file, which recording adds to, if that was not done
+  // yet: the game does it once its first frame is shown, so the end of the
+  // first game need not. A damaged file is set aside with a message.
+  void OpenNewestFile(Feedback& feedback);
   // Set while recorded games are in memory only, as their save failed.
   bool HasUnsavedGames() const { return m_unsaved; }
 
@@ -53,13 +68,19 @@ public:
 private:
   QList<int> FileNumbers() const;
   QString PathOf(int number) const;
+  struct FileRead;
+  // Reads and parses one file; safe on any thread.
+  FileRead ParseFile(int number) const;
+  // Takes a parsed file's games into `into`, or sets a damaged file aside;
+  // true when its games were taken (a missing file holds none).
+  bool TakeFile(int number, FileRead& file, std::vector<GameRecord>& into, QByteArray* text, Feedback& feedback);
   // Reads one file into `into`; a damaged file is set aside. True when its
   // games were read (a missing file reads as none).
   bool ReadFile(int number, std::vector<GameRecord>& into, QByteArray* text, Feedback& feedback);
   // Renames a damaged file; true when it is out of the way.
   bool SetAside(int number, int badLine, Feedback& feedback);
-  // Finds the newest file and takes its text, so games can be added to it.
-  void OpenNewestFile(Feedback& feedback);
+  // The answer of a save, on this thread.
+  void Saved(bool saved, const QString& error, Feedback& feedback);
 
   QString m_workDir;
   bool m_loaded = false;
@@ -74,6 +95,8 @@ private:
   int m_newestGames = 0;
   bool m_unsaved = false;
   bool m_saveFailureTold = false;
+  // Last: it is gone, its worker done, before anything its answers touch.
+  BackgroundWriter m_writer;
 };
 
 // What the player is told.

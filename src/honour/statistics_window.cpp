@@ -42,6 +42,12 @@ QChartView* MakeChartView(QWidget* parent, const char* name) {
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumSize(360, 240);
   view->chart()->legend()->setAlignment(Qt::AlignBottom);
+  // The window's own font, bold for the title: the theme's fonts
+  // would each be looked up and loaded while the first tab is drawn.
+  QFont title = parent->font();
+  title.setBold(true);
+  view->chart()->setTitleFont(title);
+  view->chart()->legend()->setFont(parent->font());
   return view;
 }
 
@@ -207,6 +213,7 @@ void StatisticsWindow::DrawHistogram() {
   auto* y = new QValueAxis;
   y->setRange(0, std::max(1, most));
   y->setLabelFormat(QStringLiteral("%d"));
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) axis->setLabelsFont(font());
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
@@ -247,6 +254,7 @@ void StatisticsWindow::DrawRecent() {
   auto* y = new QValueAxis;
   y->setRange(std::max(0.0, low - 10), high + 10);
   y->setLabelFormat(QStringLiteral("%d"));
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) axis->setLabelsFont(font());
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QLineSeries* s : {scores, running, best}) s->attachAxis(x), s->attachAxis(y);

@@ -202,7 +202,7 @@ void SeatedGame::Finish() {
   for (int seat = 0; seat < static_cast<int>(m_seats.size()); ++seat) {
     const SeatPlay& play = m_play[seat];
     results.push_back({seat, SeatName(seat), m_seats[seat].Kind, play.Scoring.GameTotal, 1,
-                       play.FudgeUsed, play.AdviceShown});
+                       play.FudgeUsed, play.AdviceShown, play.Scoring.Sheet});
   }
   m_seatHooks.SeatsFinished(RankSeats(std::move(results)));
 }

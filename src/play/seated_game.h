@@ -37,6 +37,7 @@ struct SeatResult {
   int Place = 1;  // 1 is first; equal totals share a place
   bool FudgeUsed = false;
   bool AdviceShown = false;
+  ScoreSheet Sheet{};  // the seat's full sheet, for the statistics
 };
 
 // A person's own unaided total goes to the honour rolls; the computer's never.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -197,12 +199,54 @@ TEST_F(StatisticsStoreTest, RecordedGamesComeBackInOrder) {
   store.Record(Filled(GameVariant::SixDiceTriple, QStringLiteral("B"), 3), m_feedback);
   store.LoadAll(m_feedback);
   store.Record(Filled(GameVariant::ClassicTriple, QStringLiteral("C"), 4), m_feedback);
+  EXPECT_TRUE(store.Flush());
   ASSERT_EQ(store.Games().size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(store.Games()[static_cast<std::size_t>(i)].Total, i);
   EXPECT_TRUE(m_feedback.messages.isEmpty()) << m_feedback.messages.join(QLatin1Char('|')).toStdString();
   StatisticsStore again(m_dir.path());
   again.LoadAll(m_feedback);
   EXPECT_EQ(again.Games(), store.Games());
+}
+
+// The end of a game leaves the save to the worker: the game reaches the file
+// with no one waiting for it, and games recorded in a quick row land whole
+// and in the order played, never an older text over a newer one.
+TEST_F(StatisticsStoreTest, RecordedGamesReachTheFileByThemselvesInOrder) {
+  StatisticsStore store(m_dir.path());
+  std::vector<GameRecord> played;
+  for (int i = 0; i < 30; ++i) {
+    played.push_back(Filled(static_cast<GameVariant>(i % VariantCount), QStringLiteral("P%1").arg(i % 3), i));
+    store.Record(played.back(), m_feedback);
+  }
+  const QByteArray expected = WriteStatisticsFile(played);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadAll(Path(1)) == expected; }, 5000))
+      << ReadAll(Path(1)).right(200).toStdString();
+  EXPECT_FALSE(store.HasUnsavedGames());
+  EXPECT_TRUE(m_feedback.messages.isEmpty());
+}
+
+// A save that fails on the worker is told on the game's own thread, through
+// its event loop, once however many games fail.
+TEST_F(StatisticsStoreTest, AFailedSaveIsToldOnceByTheEventLoop) {
+  StatisticsStore store(m_dir.path());
+  ASSERT_TRUE(store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("A"), 1), m_feedback));
+  ASSERT_TRUE(store.Flush());
+  const QThread* gameThread = QThread::currentThread();
+  std::vector<const QThread*> toldOn;
+  m_feedback.onMessage = [&](const QString&) { toldOn.push_back(QThread::currentThread()); };
+  {
+    FullDisk disk(FullDiskKind::FileSizeLimit, m_dir.path());
+    disk.Fill();
+    for (int i = 2; i < 5; ++i) {
+      store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("B"), i), m_feedback);
+      QTest::qWait(20);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_feedback.messages.isEmpty() && store.HasUnsavedGames(); }, 5000));
+    QTest::qWait(50);
+  }
+  ASSERT_EQ(m_feedback.messages.size(), 1);
+  EXPECT_TRUE(m_feedback.messages[0].startsWith(QStringLiteral("The statistics could not be saved")));
+  EXPECT_EQ(toldOn, std::vector<const QThread*>{gameThread});
 }
 
 // A full file is never rewritten again: the next game starts the next file,
@@ -216,6 +260,7 @@ TEST_F(StatisticsStoreTest, AFullFileHandsOverToTheNext) {
   const QByteArray first = ReadAll(Path(1));
   StatisticsStore store(m_dir.path());
   store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("Next"), 301), m_feedback);
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(ReadAll(Path(1)), first);
   EXPECT_EQ(ReadAll(Path(2)), WriteStatisticsFile({Filled(GameVariant::ClassicSingle, QStringLiteral("Next"), 301)}));
   StatisticsStore reader(m_dir.path());
@@ -238,6 +283,7 @@ TEST_F(StatisticsStoreTest, ADamagedFileIsKeptAsideAndStatisticsStartAfresh) {
     if (recordFirst) store.Record(game, feedback);
     store.LoadAll(feedback);
     if (!recordFirst) store.Record(game, feedback);
+    store.Flush();
     ASSERT_EQ(feedback.messages.size(), 1);
     EXPECT_TRUE(feedback.messages[0].startsWith(QStringLiteral("pentarostats.txt is damaged (line 3)")))
         << feedback.messages[0].toStdString();
@@ -248,6 +294,35 @@ TEST_F(StatisticsStoreTest, ADamagedFileIsKeptAsideAndStatisticsStartAfresh) {
     EXPECT_EQ(store.Games(), std::vector<GameRecord>{game});
     EXPECT_EQ(ReadAll(dir.filePath(StatisticsFileName(1))), WriteStatisticsFile({game}));
   }
+}
+
+// A damaged file between good ones: only its games leave, the others' come
+// back whole and in order, blank lines and files of no games among them.
+TEST_F(StatisticsStoreTest, ADamagedFileAmongOthersTakesOnlyItsOwnGames) {
+  std::vector<GameRecord> expected;
+  auto file = [&](int number, int first, int games, const QByteArray& extra) {
+    std::vector<GameRecord> these;
+    for (int i = 0; i < games; ++i)
+      these.push_back(Filled(static_cast<GameVariant>((first + i) % VariantCount), QStringLiteral("F%1").arg(number), first + i));
+    WriteRaw(Path(number), WriteStatisticsFile(these) + extra);
+    return these;
+  };
+  for (const GameRecord& g : file(1, 0, 3, "\n\r\n")) expected.push_back(g);
+  file(2, 10, 4, "rubbish\n");
+  file(3, 20, 0, "");
+  for (const GameRecord& g : file(4, 30, 2, "")) expected.push_back(g);
+  file(5, 40, 5, "");
+  WriteRaw(Path(5), ReadAll(Path(5)).replace("Tarvo", "Other"));  // its header is wrong
+  for (const GameRecord& g : file(6, 50, 3, "\n")) expected.push_back(g);
+  // Enough files to be read on several threads.
+  for (int number = 7; number <= 24; ++number)
+    for (const GameRecord& g : file(number, 10 * number, number % 3, "")) expected.push_back(g);
+  StatisticsStore store(m_dir.path());
+  store.LoadAll(m_feedback);
+  EXPECT_EQ(store.Games(), expected);
+  ASSERT_EQ(m_feedback.messages.size(), 2);
+  EXPECT_TRUE(m_feedback.messages[0].startsWith(QStringLiteral("pentarostats.2.txt is damaged (line 6)")));
+  EXPECT_TRUE(m_feedback.messages[1].startsWith(QStringLiteral("pentarostats.5.txt is damaged (line 1)")));
 }
 
 // A file far larger than the game ever writes is damaged too, and kept whole.
@@ -286,11 +361,13 @@ TEST_P(StatisticsFullDisk, OldFileStaysWholeAndThePlayerIsToldOnce) {
   StatisticsStore store(dir.path());
   const GameRecord first = Filled(GameVariant::ClassicSingle, QStringLiteral("A"), 1);
   ASSERT_TRUE(store.Record(first, feedback));
+  ASSERT_TRUE(store.Flush());
   const QByteArray old = ReadAll(dir.filePath(StatisticsFileName(1)));
 
   disk.Fill();
-  const bool second = store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("B"), 2), feedback);
-  const bool third = store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("C"), 3), feedback);
+  store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("B"), 2), feedback);
+  const bool second = store.Flush();
+  const bool third = store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("C"), 3), feedback) && store.Flush();
   disk.Release();
 
   EXPECT_FALSE(second);
@@ -300,7 +377,8 @@ TEST_P(StatisticsFullDisk, OldFileStaysWholeAndThePlayerIsToldOnce) {
   EXPECT_TRUE(feedback.messages[0].startsWith(QStringLiteral("The statistics could not be saved")));
   EXPECT_EQ(ReadAll(dir.filePath(StatisticsFileName(1))), old);
 
-  EXPECT_TRUE(store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("D"), 4), feedback));
+  store.Record(Filled(GameVariant::ClassicSingle, QStringLiteral("D"), 4), feedback);
+  EXPECT_TRUE(store.Flush());
   EXPECT_FALSE(store.HasUnsavedGames());
   StatisticsStore reader(dir.path());
   reader.LoadAll(feedback);

@@ -1,4 +1,4 @@
-#include "sound/module_fingerprint.h"
+#include "shared/module_fingerprint.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
