@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "shared/file_store.h"
 #include "honour/statistics_csv.h"
@@ -190,6 +191,18 @@ void StatisticsWindow::ShowBoxMeans() {
     }
 }
 
+namespace {
+// An axis of whole numbers: ticks at whole steps from its start, so a small
+// range never labels two ticks with the same number.
+void SetWholeNumberRange(QValueAxis* axis, double from, double to) {
+  axis->setRange(from, to);
+  axis->setLabelFormat(QStringLiteral("%d"));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(from);
+  axis->setTickInterval(std::max(1.0, std::ceil((to - from) / 5)));
+}
+}  // namespace
+
 void StatisticsWindow::DrawHistogram() {
   QChart* chart = m_histogram->chart();
   chart->removeAllSeries();
@@ -211,8 +224,7 @@ void StatisticsWindow::DrawHistogram() {
   auto* x = new QBarCategoryAxis;
   x->append(bins);
   auto* y = new QValueAxis;
-  y->setRange(0, std::max(1, most));
-  y->setLabelFormat(QStringLiteral("%d"));
+  SetWholeNumberRange(y, 0, std::max(1, most));
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) axis->setLabelsFont(font());
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -249,11 +261,9 @@ void StatisticsWindow::DrawRecent() {
   best->setPen(dashed);
   for (QLineSeries* s : {scores, running, best}) chart->addSeries(s);
   auto* x = new QValueAxis;
-  x->setRange(1, std::max(2.0, last));
-  x->setLabelFormat(QStringLiteral("%d"));
+  SetWholeNumberRange(x, 1, std::max(2.0, last));
   auto* y = new QValueAxis;
-  y->setRange(std::max(0.0, low - 10), high + 10);
-  y->setLabelFormat(QStringLiteral("%d"));
+  SetWholeNumberRange(y, std::floor(std::max(0.0, low - 10)), std::ceil(high + 10));
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) axis->setLabelsFont(font());
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);

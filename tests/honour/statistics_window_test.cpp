@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,29 @@ TEST(StatisticsWindowTest, OpensForEveryVariantOverAnEmptyRecord) {
     EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("tblBoxMeans"))->rowCount(), RecordedRows(variant));
     EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("tblBoxMeans"))->columnCount(),
               RecordedColumns(variant));
+  }
+}
+
+// A chart's counts and scores are whole numbers: over an empty record, one
+// game or a few, no two ticks of an axis carry the same label.
+TEST(StatisticsWindowTest, WholeNumberAxesNeverRepeatALabel) {
+  for (const std::vector<GameRecord>& games :
+       {std::vector<GameRecord>{}, std::vector<GameRecord>{Game(GameVariant::ClassicSingle, "Ann", 200)},
+        std::vector<GameRecord>{Game(GameVariant::ClassicSingle, "Ann", 200),
+                                Game(GameVariant::ClassicSingle, "Ann", 203),
+                                Game(GameVariant::ClassicSingle, "Ann", 201)}}) {
+    StatisticsWindow window(games, GameVariant::ClassicSingle);
+    std::vector<QValueAxis*> axes;
+    for (const char* chart : {"chtHistogram", "chtRecent"})
+      for (QAbstractAxis* axis : window.findChild<QChartView*>(QLatin1String(chart))->chart()->axes())
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) axes.push_back(values);
+    ASSERT_EQ(axes.size(), 3u);
+    for (QValueAxis* axis : axes) {
+      const double step = axis->tickType() == QValueAxis::TicksDynamic
+                              ? axis->tickInterval()
+                              : (axis->max() - axis->min()) / (axis->tickCount() - 1);
+      EXPECT_GE(step, 1.0) << games.size() << " games, from " << axis->min() << " to " << axis->max();
+    }
   }
 }
 
