@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <thread>
+#include <cstring>
 
 #include "shared/file_store.h"
 #include "honour/statistics_file.h"
@@ -159,12 +160,27 @@ void StatisticsStore::LoadAll(Feedback& feedback) {
   });
   std::vector<std::size_t> offsets(files.size() + 1, 0);
   for (std::size_t i = 0; i < files.size(); ++i) offsets[i + 1] = offsets[i] + static_cast<std::size_t>(rooms[i]);
+  // The list's new memory is touched first side by side, a slice a thread:
+  // the system hands it out page by page, and for 100,000 games (16 MB) that
+  // work alone took longer than reading every file when it all fell on this
+  // thread as the list was made.
+  m_games.reserve(m_games.size() + offsets.back());
+  constexpr int kSlices = 32;
+  char* const room = reinterpret_cast<char*>(m_games.data() + m_games.size());
+  const std::size_t bytes = offsets.back() * sizeof(GameRecord);
+  ForEachSideBySide(bytes ? kSlices : 0, [&](int slice) {
+    const std::size_t from = bytes * static_cast<std::size_t>(slice) / kSlices;
+    const std::size_t to = bytes * static_cast<std::size_t>(slice + 1) / kSlices;
+    std::memset(room + from, 0, to - from);
+  });
   m_games.resize(offsets.back());
   ForEachSideBySide(count, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const FileRead& file = files[k];
     if (file.Data.status == ReadStatus::Ok && !file.Data.truncated)
       files[k].Result = ReadStatisticsFileInto(file.Data.bytes, m_games.data() + offsets[k], rooms[k]);
+    // Only the newest file's text is kept; the others are let go here, side by side.
+    if (m_newestOpen || i + 1 < count) files[k].Data.bytes = QByteArray();
   });
   // In order now, on this thread: damaged files set aside with a message,
   // their places closed up.
