@@ -147,7 +147,23 @@ void StatisticsStore::LoadAll(Feedback& feedback) {
   // in the one list, side by side: no game is copied or moved on the way.
   std::vector<FileRead> files(static_cast<std::size_t>(count));
   std::vector<int> rooms(files.size(), 0);
-  ForEachSideBySide(count, [&](int i) {
+  // Room for full files, touched side by side while the files are read, a
+  // slice a thread: the system hands new memory out page by page, and for
+  // 100,000 games (16 MB) that work alone took longer than reading every
+  // file when it all fell on this thread as the list was made. A file that
+  // holds more than a full one's games only makes the list move once.
+  m_games.reserve(m_games.size() + static_cast<std::size_t>(count) * GamesPerStatisticsFile);
+  char* const room = reinterpret_cast<char*>(m_games.data() + m_games.size());
+  const std::size_t bytes = (m_games.capacity() - m_games.size()) * sizeof(GameRecord);
+  constexpr std::size_t kSliceBytes = 512 * 1024;
+  const int slices = static_cast<int>((bytes + kSliceBytes - 1) / kSliceBytes);
+  ForEachSideBySide(slices + count, [&](int job) {
+    if (job < slices) {
+      const std::size_t from = kSliceBytes * static_cast<std::size_t>(job);
+      std::memset(room + from, 0, std::min(kSliceBytes, bytes - from));
+      return;
+    }
+    const int i = job - slices;
     FileRead& file = files[static_cast<std::size_t>(i)];
     file.Data = ReadDataFile(PathOf(numbers[i]), MaxStatisticsFileBytes);
     if (file.Data.status != ReadStatus::Ok) return;
@@ -160,19 +176,6 @@ void StatisticsStore::LoadAll(Feedback& feedback) {
   });
   std::vector<std::size_t> offsets(files.size() + 1, 0);
   for (std::size_t i = 0; i < files.size(); ++i) offsets[i + 1] = offsets[i] + static_cast<std::size_t>(rooms[i]);
-  // The list's new memory is touched first side by side, a slice a thread:
-  // the system hands it out page by page, and for 100,000 games (16 MB) that
-  // work alone took longer than reading every file when it all fell on this
-  // thread as the list was made.
-  m_games.reserve(m_games.size() + offsets.back());
-  constexpr int kSlices = 32;
-  char* const room = reinterpret_cast<char*>(m_games.data() + m_games.size());
-  const std::size_t bytes = offsets.back() * sizeof(GameRecord);
-  ForEachSideBySide(bytes ? kSlices : 0, [&](int slice) {
-    const std::size_t from = bytes * static_cast<std::size_t>(slice) / kSlices;
-    const std::size_t to = bytes * static_cast<std::size_t>(slice + 1) / kSlices;
-    std::memset(room + from, 0, to - from);
-  });
   m_games.resize(offsets.back());
   ForEachSideBySide(count, [&](int i) {
     const std::size_t k = static_cast<std::size_t>(i);
