@@ -41,7 +41,7 @@ StatisticsFigures FiguresOf(const std::vector<GameRecord>& games, GameVariant va
   const int boxes = BoxesToFill(variant);
   std::vector<double> boxSums(static_cast<std::size_t>(boxes), 0.0);
   std::vector<int> totals;
-  std::vector<double> running;
+  totals.reserve(games.size() / VariantCount + 1);
   double sum = 0;
   for (const GameRecord& game : games) {
     if (game.Variant != variant || !game.IsKind(kind) || (name && game.Name != *name)) continue;
@@ -52,7 +52,6 @@ StatisticsFigures FiguresOf(const std::vector<GameRecord>& games, GameVariant va
     f.PentaroGames += game.PentaroScored ? 1 : 0;
     for (int k = 0; k < boxes; ++k) boxSums[static_cast<std::size_t>(k)] += game.Boxes[k];
     totals.push_back(game.Total);
-    running.push_back(sum / f.Games);
   }
   if (f.Games == 0) return f;
   f.ColumnsPlayed = f.Games * RecordedColumns(variant);
@@ -62,9 +61,16 @@ StatisticsFigures FiguresOf(const std::vector<GameRecord>& games, GameVariant va
   double recentSum = 0;
   for (std::size_t i = totals.size() - recent; i < totals.size(); ++i) recentSum += totals[i];
   f.MeanOfRecent = recentSum / static_cast<double>(recent);
+  // The running means of the charted games, worked back from the whole sum.
   const std::size_t charted = std::min<std::size_t>(totals.size(), RecentGamesCharted);
-  f.RecentTotals.assign(totals.end() - static_cast<std::ptrdiff_t>(charted), totals.end());
-  f.RunningMeans.assign(running.end() - static_cast<std::ptrdiff_t>(charted), running.end());
+  const std::size_t first = totals.size() - charted;
+  f.RecentTotals.assign(totals.begin() + static_cast<std::ptrdiff_t>(first), totals.end());
+  double before = sum;
+  for (std::size_t i = first; i < totals.size(); ++i) before -= totals[i];
+  for (std::size_t i = first; i < totals.size(); ++i) {
+    before += totals[i];
+    f.RunningMeans.push_back(before / static_cast<double>(i + 1));
+  }
   f.Scores = HistogramOf(totals);
   return f;
 }
@@ -72,11 +78,16 @@ StatisticsFigures FiguresOf(const std::vector<GameRecord>& games, GameVariant va
 QStringList NamesOnRecord(const std::vector<GameRecord>& games, GameVariant variant) {
   QSet<QString> seen;
   QStringList names;
-  for (const GameRecord& game : games)
-    if (game.Variant == variant && !seen.contains(game.Name)) {
+  // A player's games come in runs: a name like the one before is seen already.
+  const QString* last = nullptr;
+  for (const GameRecord& game : games) {
+    if (game.Variant != variant || (last && game.Name == *last)) continue;
+    last = &game.Name;
+    if (!seen.contains(game.Name)) {
       seen.insert(game.Name);
       names << game.Name;
     }
+  }
   QCollator collator;
   std::sort(names.begin(), names.end(), collator);
   return names;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <thread>
+#include <cstring>
 
 #include "shared/file_store.h"
 #include "honour/statistics_file.h"
@@ -146,7 +147,23 @@ void StatisticsStore::LoadAll(Feedback& feedback) {
   // in the one list, side by side: no game is copied or moved on the way.
   std::vector<FileRead> files(static_cast<std::size_t>(count));
   std::vector<int> rooms(files.size(), 0);
-  ForEachSideBySide(count, [&](int i) {
+  // Room for full files, touched side by side while the files are read, a
+  // slice a thread: the system hands new memory out page by page, and for
+  // 100,000 games (16 MB) that work alone took longer than reading every
+  // file when it all fell on this thread as the list was made. A file that
+  // holds more than a full one's games only makes the list move once.
+  m_games.reserve(m_games.size() + static_cast<std::size_t>(count) * GamesPerStatisticsFile);
+  char* const room = reinterpret_cast<char*>(m_games.data() + m_games.size());
+  const std::size_t bytes = (m_games.capacity() - m_games.size()) * sizeof(GameRecord);
+  constexpr std::size_t kSliceBytes = 512 * 1024;
+  const int slices = static_cast<int>((bytes + kSliceBytes - 1) / kSliceBytes);
+  ForEachSideBySide(slices + count, [&](int job) {
+    if (job < slices) {
+      const std::size_t from = kSliceBytes * static_cast<std::size_t>(job);
+      std::memset(room + from, 0, std::min(kSliceBytes, bytes - from));
+      return;
+    }
+    const int i = job - slices;
     FileRead& file = files[static_cast<std::size_t>(i)];
     file.Data = ReadDataFile(PathOf(numbers[i]), MaxStatisticsFileBytes);
     if (file.Data.status != ReadStatus::Ok) return;
@@ -165,6 +182,8 @@ void StatisticsStore::LoadAll(Feedback& feedback) {
     const FileRead& file = files[k];
     if (file.Data.status == ReadStatus::Ok && !file.Data.truncated)
       files[k].Result = ReadStatisticsFileInto(file.Data.bytes, m_games.data() + offsets[k], rooms[k]);
+    // Only the newest file's text is kept; the others are let go here, side by side.
+    if (m_newestOpen || i + 1 < count) files[k].Data.bytes = QByteArray();
   });
   // In order now, on this thread: damaged files set aside with a message,
   // their places closed up.

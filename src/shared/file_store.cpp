@@ -79,7 +79,25 @@ DataFileRead ReadDataFile(const QString& path, qint64 maxBytes) {
     read.status = ReadStatus::Unreadable;
     return read;
   }
-  read.bytes = file.read(qMax<qint64>(maxBytes, 0));
+  // Room for what the file holds, not for the most it may hold: a buffer of
+  // `maxBytes` for every small file costs more than the reading.
+  const qint64 limit = qMax<qint64>(maxBytes, 0);
+  read.bytes.resize(static_cast<qsizetype>(qBound<qint64>(0, file.size(), limit)));
+  qint64 got = 0;
+  while (got < read.bytes.size()) {
+    const qint64 n = file.read(read.bytes.data() + got, read.bytes.size() - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  read.bytes.truncate(static_cast<qsizetype>(got));
+  // A file that grew since its size was asked for is read on to the limit.
+  char chunk[16384];
+  while (got < limit) {
+    const qint64 n = file.read(chunk, qMin<qint64>(sizeof chunk, limit - got));
+    if (n <= 0) break;
+    read.bytes.append(chunk, static_cast<qsizetype>(n));
+    got += n;
+  }
   if (file.error() != QFileDevice::NoError) {
     read.status = ReadStatus::Unreadable;
     read.bytes.clear();

@@ -269,6 +269,23 @@ TEST_F(StatisticsStoreTest, AFullFileHandsOverToTheNext) {
   EXPECT_EQ(reader.Games().back().Name, QStringLiteral("Next"));
 }
 
+// A file that holds more games than the game ever puts in one (joined by
+// hand, say) still reads back whole, in order, with the files after it.
+TEST_F(StatisticsStoreTest, AnOverfullFileReadsBackWholeAndInOrder) {
+  std::vector<GameRecord> overfull, newest;
+  for (int i = 0; i < GamesPerStatisticsFile * 3 / 2; ++i)
+    overfull.push_back(Filled(GameVariant::ClassicSingle, QStringLiteral("Old"), i % 300));
+  for (int i = 0; i < 3; ++i) newest.push_back(Filled(GameVariant::SixDiceTriple, QStringLiteral("New"), 10 + i));
+  WriteRaw(Path(1), WriteStatisticsFile(overfull));
+  WriteRaw(Path(2), WriteStatisticsFile(newest));
+  StatisticsStore store(m_dir.path());
+  store.LoadAll(m_feedback);
+  std::vector<GameRecord> expected = overfull;
+  expected.insert(expected.end(), newest.begin(), newest.end());
+  EXPECT_EQ(store.Games(), expected);
+  EXPECT_TRUE(m_feedback.messages.isEmpty());
+}
+
 // A damaged file: one message, the file kept under a name that says so with
 // every byte, and the statistics start afresh in a new file.
 TEST_F(StatisticsStoreTest, ADamagedFileIsKeptAsideAndStatisticsStartAfresh) {
