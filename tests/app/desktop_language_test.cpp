@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "menu_captions.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -21,7 +23,6 @@
 
 #include "app/about_dialog.h"
 #include "app/game_language.h"
-#include "app/option_captions.h"
 #include "app/players_dialog.h"
 #include "app/tip_dialog.h"
 #include "app/welcome_window.h"
@@ -207,26 +208,9 @@ TEST_F(DesktopLanguage, HelpNamesEveryMenuCaptionInItsLanguage) {
   QTextDocument help;
   help.setHtml(QString::fromUtf8(file.readAll()));
   const QString text = help.toPlainText().simplified();
-  QStringList captions;
-  // The entries of a choice (variants, hues, speeds, schemes) are named by their group.
-  const QStringList choices{"mnuVariant", "mnuClrs", "mnuSpeed", "mnuSnds", "mnuComputerSpeed"};
-  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
-    for (QAction* a : actions) {
-      if (a->isSeparator()) continue;
-      const auto inChoice = [&](const QString& c) { return a->objectName().startsWith(c) && a->menu() == nullptr; };
-      if (std::any_of(choices.begin(), choices.end(), inChoice)) continue;
-      captions << a->text();
-      if (a->menu()) collect(a->menu()->actions());
-    }
-  };
-  collect(window.menuBar()->actions());
-  for (OptionCommand command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
-                                OptionCommand::TipOrder, OptionCommand::PromptBar})
-    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults, CaptionSource::OwnClick})
-      for (bool on : {false, true}) captions << OptionCaption(command, source, on);
+  const QStringList captions = MenuCaptionsTheGameShows(window);
   ASSERT_GT(captions.size(), 30);
-  for (QString caption : captions) {
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  for (const QString& caption : captions) {
     EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
   }
 }

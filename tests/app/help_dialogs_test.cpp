@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "menu_captions.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -23,7 +25,6 @@
 #include "app/app_version.h"
 #include "app/game_window.h"
 #include "app/help_window.h"
-#include "app/option_captions.h"
 #include "app/tip_dialog.h"
 #include "sound/sound_system.h"
 #include "recording_feedback.h"
@@ -341,26 +342,9 @@ TEST_F(HelpMenuTest, HelpNamesEveryMenuCaptionTheGameShows) {
   QTextDocument help;
   help.setHtml(QString::fromUtf8(ReadSource(QStringLiteral("Tarvo Pentaro.html"))));
   const QString text = help.toPlainText().simplified();
-  QStringList captions;
-  // The entries of a choice (variants, hues, speeds, schemes) are named by their group.
-  const QStringList choices{"mnuVariant", "mnuClrs", "mnuSpeed", "mnuSnds"};
-  std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
-    for (QAction* a : actions) {
-      if (a->isSeparator()) continue;
-      const auto inChoice = [&](const QString& c) { return a->objectName().startsWith(c); };
-      if (std::any_of(choices.begin(), choices.end(), inChoice)) continue;
-      captions << a->text();
-      if (a->menu()) collect(a->menu()->actions());
-    }
-  };
-  collect(window.menuBar()->actions());
-  for (OptionCommand command : {OptionCommand::Animation, OptionCommand::Sound, OptionCommand::Tips,
-                                OptionCommand::TipOrder, OptionCommand::PromptBar})
-    for (CaptionSource source : {CaptionSource::ApplySettings, CaptionSource::Defaults, CaptionSource::OwnClick})
-      for (bool on : {false, true}) captions << OptionCaption(command, source, on);
+  const QStringList captions = MenuCaptionsTheGameShows(window);
   ASSERT_GT(captions.size(), 30);
-  for (QString caption : captions) {
-    caption.remove(QLatin1Char('&'));
+  for (const QString& caption : captions) {
     EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
   }
 }
