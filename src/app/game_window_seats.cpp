@@ -57,35 +57,6 @@ QString WinnerLine(const std::vector<SeatResult>& ranked) {
   return GameWindow::tr("%1 share first place with %2").arg(first.join(GameWindow::tr(" and ")), total);
 }
 
-// The honour rolls' own feedback while several people are offered in a row:
-// messages pass on, and of the sounds only the one of the best place plays,
-// once, when all are offered.
-class OneHonourSound : public Feedback {
-public:
-  explicit OneHonourSound(Feedback& inner) : m_inner(inner) {}
-  void PlaySoundEvent(SoundEvent event) override {
-    if (Rank(event) > Rank(m_best)) m_best = event;
-  }
-  void ShowMessage(const QString& text, const QString& title) override { m_inner.ShowMessage(text, title); }
-  Answer Ask(const QString& text, const QString& title, QuestionButtons buttons) override {
-    return m_inner.Ask(text, title, buttons);
-  }
-  void PlayBest() {
-    if (Rank(m_best) > 0) m_inner.PlaySoundEvent(m_best);
-  }
-
-private:
-  static int Rank(SoundEvent event) {
-    switch (event) {
-      case SoundEvent::SndBestAllTimeHigh: return 3;
-      case SoundEvent::SndMadeAllTimeHighRoll: return 2;
-      case SoundEvent::SndBestScoreOfTheDay: return 1;
-      default: return 0;
-    }
-  }
-  Feedback& m_inner;
-  SoundEvent m_best = SoundEvent::SndEndOfGame;
-};
 }  // namespace
 
 void GameWindow::StartSeats() {
@@ -213,7 +184,7 @@ void GameWindow::OnComputerStep() {
 void GameWindow::SeatsFinished(const std::vector<SeatResult>& ranked) {
   m_computerTimer.stop();
   const auto variant = static_cast<GameVariant>(m_game.CurrentVariant());
-  OneHonourSound honourFeedback(m_feedback);
+  BestHonourSoundOnly honourFeedback(m_feedback);
   std::map<int, QString> notes;
   for (const SeatResult& r : ranked) {
     if (IsComputer(r.Kind)) continue;

@@ -51,3 +51,33 @@ std::optional<QString> RecordFinishedGame(HonourRollStore& store, GameVariant va
 
 // The point size of the greeting line while it shows the ranking.
 inline constexpr int RankingGreetingPointSize = 12;
+
+// The honour rolls' own feedback while several people are offered in a row:
+// messages pass on, and of the sounds only the one of the best place plays,
+// once, when all are offered.
+class BestHonourSoundOnly : public Feedback {
+public:
+  explicit BestHonourSoundOnly(Feedback& inner) : m_inner(inner) {}
+  void PlaySoundEvent(SoundEvent event) override {
+    if (Rank(event) > Rank(m_best)) m_best = event;
+  }
+  void ShowMessage(const QString& text, const QString& title) override { m_inner.ShowMessage(text, title); }
+  Answer Ask(const QString& text, const QString& title, QuestionButtons buttons) override {
+    return m_inner.Ask(text, title, buttons);
+  }
+  void PlayBest() {
+    if (Rank(m_best) > 0) m_inner.PlaySoundEvent(m_best);
+  }
+
+private:
+  static int Rank(SoundEvent event) {
+    switch (event) {
+      case SoundEvent::SndBestAllTimeHigh: return 3;
+      case SoundEvent::SndMadeAllTimeHighRoll: return 2;
+      case SoundEvent::SndBestScoreOfTheDay: return 1;
+      default: return 0;
+    }
+  }
+  Feedback& m_inner;
+  SoundEvent m_best = SoundEvent::SndEndOfGame;
+};
